@@ -1,0 +1,41 @@
+#include "testsupport.h"
+
+#include <QCoreApplication>
+#include <QElapsedTimer>
+#include <QEventLoop>
+#include <QFile>
+
+#include <gtest/gtest.h>
+
+ScriptedDialogProvider &TestDialogs()
+{
+    return static_cast<ScriptedDialogProvider &>(Dialogs());
+}
+
+void FlushDeferredCalls()
+{
+    // Zero-time timers fire on the next pass of the loop; a few passes let
+    // deferred calls that defer again run too.
+    for (int pass = 0; pass < 5; ++pass) {
+        QCoreApplication::sendPostedEvents();
+        QCoreApplication::processEvents(QEventLoop::AllEvents);
+    }
+}
+
+QByteArray ReadFileBytes(const QString &fileName)
+{
+    QFile file(fileName);
+    if (!file.open(QIODevice::ReadOnly))
+        ADD_FAILURE() << "cannot read " << fileName.toStdString();
+    return file.readAll();
+}
+
+void WriteFileBytes(const QString &fileName, const QByteArray &bytes)
+{
+    QFile file(fileName);
+    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size())
+        ADD_FAILURE() << "cannot write " << fileName.toStdString();
+}
+
+QString SourceDir() { return qEnvironmentVariable("VX_SOURCE_DIR"); }
+QString BinaryDir() { return qEnvironmentVariable("VX_BINARY_DIR"); }

@@ -1,0 +1,84 @@
+#pragma once
+
+#include <QByteArray>
+#include <QList>
+#include <QString>
+
+#include <pugixml.hpp>
+
+#include <memory>
+#include <string_view>
+
+// A light handle on one element of a TXmlDocument. Names of elements and
+// attributes are matched without regard to case; of two same-named siblings
+// the first counts. A null handle reads as empty and ignores writes.
+class TXmlNode
+{
+public:
+    TXmlNode() = default;
+    explicit TXmlNode(pugi::xml_node node) : m_node(node) {}
+
+    bool IsNull() const { return !m_node; }
+    explicit operator bool() const { return bool(m_node); }
+    bool operator==(const TXmlNode &other) const { return m_node == other.m_node; }
+
+    QString Name() const;
+    // The element's own text (its first text or CDATA child); empty when none.
+    QString Text() const;
+    void SetText(const QString &text);
+
+    TXmlNode Find(std::string_view name) const;
+    TXmlNode Find(const QString &name) const;
+    TXmlNode FindOrCreate(std::string_view name);
+    TXmlNode FindOrCreate(const QString &name);
+    // Always appends a new child.
+    TXmlNode AddChild(std::string_view name);
+    TXmlNode AddChild(const QString &name);
+    QList<TXmlNode> Children() const;
+    int ChildCount() const;
+
+    bool HasAttribute(std::string_view name) const;
+    // The value, or the empty text for a missing attribute.
+    QString Attribute(std::string_view name) const;
+    // Sets an existing attribute in place or appends a new one, so the order of
+    // first writing is the order in the file.
+    void SetAttribute(std::string_view name, const QString &value);
+
+    pugi::xml_node Raw() const { return m_node; }
+
+private:
+    pugi::xml_attribute FindAttribute(std::string_view name) const;
+
+    pugi::xml_node m_node;
+};
+
+// A form document: one root element, parsed from and written to bytes in the
+// layouts form files use.
+class TXmlDocument
+{
+public:
+    explicit TXmlDocument(const QString &rootName = QStringLiteral("VxForm"));
+    ~TXmlDocument();
+    TXmlDocument(const TXmlDocument &) = delete;
+    TXmlDocument &operator=(const TXmlDocument &) = delete;
+
+    TXmlNode Root() const;
+
+    // Replaces the content. A byte-order mark or an "UTF-8" encoding declaration
+    // selects Unicode; anything else is read as windows-1252. Throws EVxError
+    // with the parser's message and offset on malformed XML.
+    void Parse(const QByteArray &bytes);
+
+    // Declaration, CR LF, elements one a line indented by two spaces, explicit
+    // end tags, CR LF after the root.
+    QByteArray SaveReadable() const;
+    // Declaration, LF, no white space inside the root, empty elements other than
+    // the root in short form, LF after the root.
+    QByteArray SaveCompact() const;
+    // One "path=text" line (CR LF) per element whose trimmed text is not empty,
+    // depth first in document order.
+    QByteArray SaveTextList() const;
+
+private:
+    std::unique_ptr<pugi::xml_document> m_doc;
+};
