@@ -1,0 +1,200 @@
+#include "controls/winpages.h"
+
+#include <QMouseEvent>
+#include <QPainter>
+
+#include "base/componentquery.h"
+#include "base/vxerror.h"
+
+TWinPage::TWinPage(TWinPages *container) : QWidget(container)
+{
+    setAttribute(Qt::WA_OpaquePaintEvent);
+    hide();
+}
+
+TWinPages *TWinPage::Container() const
+{
+    return qobject_cast<TWinPages *>(parentWidget());
+}
+
+void TWinPage::SetColor(TColor color)
+{
+    m_color = color;
+    update();
+}
+
+void TWinPage::paintEvent(QPaintEvent *event)
+{
+    QPainter painter(this);
+    painter.fillRect(event->rect(), ColorToQColor(m_color));
+}
+
+void TWinPage::mousePressEvent(QMouseEvent *event)
+{
+    QWidget::mousePressEvent(event);
+    if (auto *container = Container(); container && container->OnMouseDown) {
+        const QPoint at = event->position().toPoint();
+        container->OnMouseDown(container, event->button(), event->modifiers(), at.x(), at.y());
+    }
+}
+
+void TWinPage::mouseReleaseEvent(QMouseEvent *event)
+{
+    QWidget::mouseReleaseEvent(event);
+    if (event->button() != Qt::LeftButton || !rect().contains(event->position().toPoint()))
+        return;
+    if (auto *container = Container(); container && container->OnClick)
+        container->OnClick(container);
+}
+
+void TWinPage::mouseDoubleClickEvent(QMouseEvent *event)
+{
+    QWidget::mouseDoubleClickEvent(event);
+    if (auto *container = Container(); container && container->OnDblClick)
+        container->OnDblClick(container);
+}
+
+TWinPages::TWinPages(QWidget *parent) : QWidget(parent)
+{
+    resize(150, 150);
+}
+
+TWinPages::~TWinPages()
+{
+    // Pages go first, while the container is still whole: elements on them
+    // may ask their owner about the container as they are destroyed.
+    ClearActive();
+    qDeleteAll(m_pages);
+    m_pages.clear();
+}
+
+void TWinPages::SetColor(TColor color)
+{
+    m_color = color;
+    update();
+}
+
+TWinPage *TWinPages::Pages(int index) const
+{
+    if (index < 0 || index >= m_pages.size())
+        throw EVxError(QStringLiteral("List index out of bounds (%1)").arg(index));
+    return m_pages[index];
+}
+
+TWinPage *TWinPages::AddPage(bool activate)
+{
+    auto *page = new TWinPage(this);
+    m_pages.append(page);
+    page->setObjectName(TComponentQuery::UniqueName(QStringLiteral("Page"), this));
+    page->SetCaption(page->objectName());
+    page->SetColor(m_color);
+    page->setFont(font());
+    page->setGeometry(rect());
+    if (activate)
+        SetActivePage(page);
+    return page;
+}
+
+void TWinPages::SetActivePage(TWinPage *page)
+{
+    if (!page || page == m_activePage)
+        return;
+    QWidget *form = window();
+    QWidget *focused = form ? form->focusWidget() : nullptr;
+    // Focus must never rest on a control that is about to be hidden.
+    if (focused && isAncestorOf(focused))
+        setFocus();
+
+    page->raise();
+    page->setGeometry(rect());
+    page->show();
+    if (m_activePage)
+        m_activePage->hide();
+    m_activePage = page;
+    m_activeIndex = m_pages.indexOf(page);
+
+    if (form && form->focusWidget() == this)
+        FocusFirstControl();
+    Change();
+}
+
+void TWinPages::FocusFirstControl()
+{
+    QWidget *fallback = nullptr;
+    for (QWidget *w = nextInFocusChain(); w && w != this; w = w->nextInFocusChain()) {
+        if (!isAncestorOf(w) || !w->isVisibleTo(window()) || !w->isEnabled())
+            continue;
+        if ((w->focusPolicy() & Qt::TabFocus) == Qt::TabFocus) {
+            w->setFocus(Qt::TabFocusReason);
+            return;
+        }
+        if (!fallback && w->focusPolicy() != Qt::NoFocus)
+            fallback = w;
+    }
+    if (fallback)
+        fallback->setFocus(Qt::OtherFocusReason);
+}
+
+void TWinPages::SetActivePageIndex(int index)
+{
+    if (index >= 0 && index < m_pages.size())
+        SetActivePage(m_pages[index]);
+}
+
+void TWinPages::Change()
+{
+    if (OnChange)
+        OnChange(this, m_activePage, m_activeIndex);
+}
+
+void TWinPages::MovePage(int curIndex, int newIndex)
+{
+    if (curIndex < 0 || curIndex >= m_pages.size() || newIndex < 0 || newIndex >= m_pages.size())
+        throw EVxError(QStringLiteral("List index out of bounds (%1)").arg(curIndex < 0 || curIndex >= m_pages.size() ? curIndex : newIndex));
+    m_pages.move(curIndex, newIndex);
+    ClearActive();
+}
+
+void TWinPages::DeletePage(TWinPage *page)
+{
+    if (!m_pages.removeOne(page))
+        return;
+    delete page;
+    ClearActive();
+}
+
+void TWinPages::SetPageOrder(const QList<TWinPage *> &pages)
+{
+    m_pages = pages;
+    ClearActive();
+}
+
+void TWinPages::ClearPages()
+{
+    ClearActive();
+    const QList<TWinPage *> pages = std::exchange(m_pages, {});
+    for (TWinPage *page : pages)
+        delete page;
+}
+
+QList<std::pair<QString, TWinPage *>> TWinPages::GetPageCaptions() const
+{
+    QList<std::pair<QString, TWinPage *>> captions;
+    captions.reserve(m_pages.size());
+    for (TWinPage *page : m_pages)
+        captions.append({page->Caption(), page});
+    return captions;
+}
+
+void TWinPages::ClearActive()
+{
+    m_activePage = nullptr;
+    m_activeIndex = -1;
+}
+
+void TWinPages::resizeEvent(QResizeEvent *event)
+{
+    QWidget::resizeEvent(event);
+    for (TWinPage *page : std::as_const(m_pages))
+        page->setGeometry(rect());
+}

@@ -1,0 +1,551 @@
+#include "core/vxframe.h"
+
+#include <QBuffer>
+#include <QDir>
+#include <QCursor>
+#include <QFile>
+#include <QFileInfo>
+#include <QPainter>
+#include <QSaveFile>
+#include <QShortcut>
+
+#include "base/componentquery.h"
+#include "base/delayobject.h"
+#include "base/dialogs.h"
+#include "base/vxerror.h"
+#include "base/zipper.h"
+#include "controls/dynmenu.h"
+#include "controls/simplecontrol.h"
+#include "controls/smallbutton.h"
+#include "controls/winpages.h"
+#include "core/elementregistry.h"
+#include "core/forminfo.h"
+#include "core/framebuttonart.h"
+#include "core/xmllink.h"
+#include "xml/xmldocument.h"
+#include "xml/xmlvalues.h"
+
+namespace {
+
+QString FileError(const QString &what, const QString &fileName, const QString &reason)
+{
+    return QStringLiteral("%1 \"%2\". %3").arg(what, QDir::toNativeSeparators(fileName), reason);
+}
+
+} // namespace
+
+TVxFrame::TVxFrame(QWidget *parent) : QWidget(parent)
+{
+    setObjectName(QStringLiteral("VxFrame"));
+    resize(500, 300);
+    QFont frameFont(QStringLiteral("MS Sans Serif"));
+    frameFont.setPixelSize(11);
+    setFont(frameFont);
+
+    CreateButtons();
+
+    Pages = new TWinPages(this);
+    Pages->setObjectName(QStringLiteral("Pages"));
+    SetComponentOwner(Pages, this);
+    Pages->OnChange = [this](TWinPages *, TWinPage *page, int index) { PagesChange(page, index); };
+
+    TFormInfo::Reset(Info);
+    TFormInfo::SetDefaults(Info, m_designing, false);
+    Info.OnChange = [this] { InfoChanged(); };
+
+    // Keyboard users move between pages as in any paged window.
+    auto *next = new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_PageDown), this);
+    next->setContext(Qt::WidgetWithChildrenShortcut);
+    connect(next, &QShortcut::activated, this, [this] { SetActivePageIndex(ActivePageIndex() + 1); });
+    auto *previous = new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_PageUp), this);
+    previous->setContext(Qt::WidgetWithChildrenShortcut);
+    connect(previous, &QShortcut::activated, this, [this] { SetActivePageIndex(ActivePageIndex() - 1); });
+}
+
+TVxFrame::~TVxFrame()
+{
+    // Pages and their elements first: each element's link leaves Links as it goes.
+    m_destroying = true;
+    Info.OnChange = nullptr;
+    delete Pages;
+    Pages = nullptr;
+}
+
+void TVxFrame::CreateButtons()
+{
+    VxInternalTopPanel = new TSimpleControl(this);
+    VxInternalTopPanel->setObjectName(QStringLiteral("VxInternalTopPanel"));
+    VxInternalTopPanel->SetColor(clWhite);
+
+    const struct {
+        TSmallButton *&button;
+        const char *name;
+        int left, width;
+        QPixmap bitmap;
+        QString hint;
+    } buttons[] = {
+        {VxInternalInfoButton, "VxInternalInfoButton", 0, 16, FrameButtonArt::Information(), QStringLiteral("Information")},
+        {VxInternalSaveButton, "VxInternalSaveButton", 20, 16, FrameButtonArt::Save(), QStringLiteral("Save")},
+        {VxInternalPrintButton, "VxInternalPrintButton", 40, 16, FrameButtonArt::Print(), QStringLiteral("Print")},
+        {VxInternalPagesButton, "VxInternalPagesButton", 60, 56, FrameButtonArt::Pages(), QStringLiteral("Page")},
+    };
+    for (const auto &spec : buttons) {
+        spec.button = new TSmallButton(VxInternalTopPanel);
+        spec.button->setObjectName(QString::fromLatin1(spec.name));
+        SetComponentOwner(spec.button, this);
+        spec.button->setGeometry(spec.left, 0, spec.width, TopPanelHeight);
+        spec.button->SetBitmap(spec.bitmap);
+        spec.button->setToolTip(spec.hint);
+    }
+    VxInternalPagesButton->SetColor(clSilver);
+
+    VxInternalPagesMenu = new TDynMenu(this);
+    VxInternalPagesMenu->setObjectName(QStringLiteral("VxInternalPagesMenu"));
+    VxInternalPagesMenu->DynStart = 0;
+    VxInternalPagesMenu->OnClick = [this](QObject *) { SetActivePageIndex(VxInternalPagesMenu->ClickedIndex); };
+    VxInternalPagesButton->SetPopupMenu(VxInternalPagesMenu);
+
+    VxInternalInfoButton->OnClick = [this](QObject *) { Raise(OnInfoClick); };
+    VxInternalSaveButton->OnClick = [this](QObject *) { Raise(OnSaveClick); };
+    VxInternalPagesButton->OnClick = [this](QObject *) { PopupPagesMenu(); };
+    VxInternalPagesButton->OnPaint = [this](TSmallButton *button, QPainter &canvas) { PaintPagesButton(button, canvas); };
+}
+
+void TVxFrame::Raise(const TNotifyEvent &event)
+{
+    if (event)
+        event(this);
+}
+
+// ---------------------------------------------------------------- files
+
+void TVxFrame::LoadFromFile(const QString &fileName)
+{
+    QFile file(fileName);
+    if (!file.open(QIODevice::ReadOnly))
+        throw EVxError(FileError(QStringLiteral("Cannot open file"), fileName, file.errorString()));
+    const QString ext = QFileInfo(fileName).suffix().toLower();
+    if (ext == QLatin1String("vxt"))
+        LoadFromStream(file, ffPlain);
+    else if (ext == QLatin1String("vxf") || ext == QLatin1String("~vxf"))
+        LoadFromStream(file, 0);
+    file.close();
+
+    Info.SetValue(QStringLiteral("FileName"), m_designing ? QString() : fileName);
+    Raise(OnPageChange);
+    Raise(OnInfoChange);
+    Raise(OnFormLoaded);
+}
+
+void TVxFrame::LoadFromStream(QIODevice &stream, TFormFileFlags flags)
+{
+    Reset();
+    // A change left over from the previous form must not stamp this one.
+    m_modified = false;
+    TXmlDocument document(QStringLiteral("VxForm"));
+    m_failed = false;
+
+    QByteArray buffer = stream.readAll();
+    if (flags & ffPlain) {
+        document.Parse(buffer);
+    } else if (TZipper::Decompress(buffer)) {
+        document.Parse(buffer);
+    } else {
+        m_failed = true;
+    }
+    buffer = QByteArray();
+
+    TXmlNode root = document.Root();
+    if (!m_failed)
+        m_failed = root.Attribute("Version") != QLatin1String("1.0");
+    if (OnReadXml)
+        OnReadXml(this, document);
+
+    for (const TXmlNode &child : root.Find("Information").Children())
+        Info.SetValue(child.Name(), child.Text());
+    SetDefaults();
+
+    TXmlNode gui = root.Find("GUI");
+    const int width = TextToInt(gui.Attribute("Width"), 500);
+    const int height = TextToInt(gui.Attribute("Height"), 300 - TopPanelHeight);
+    setGeometry(0, 0, width, height + TopPanelHeight);
+
+    m_loading = true;
+    try {
+        for (const TXmlNode &pageNode : gui.Find("Pages").Children()) {
+            TWinPage *page = AddPage(false);
+            SetComponentName(page, pageNode.Name());
+            page->SetCaption(pageNode.Attribute("Caption"));
+            page->SetColor(TextToColor(pageNode.Attribute("Color"), m_color));
+            CreateElements(pageNode, page);
+        }
+        const QList<TXMLLink *> links = m_links;
+        for (TXMLLink *link : links) {
+            link->Locate(document, true);
+            link->ReadXml();
+        }
+        for (TXMLLink *link : links)
+            link->Loaded();
+    } catch (...) {
+        // What was built so far stays and the frame stays usable.
+        m_loading = false;
+        RefreshPageMenu(false);
+        throw;
+    }
+
+    m_modified = false;
+    SetModified(false);
+    if (PageCount() > 0)
+        SetActivePageIndex(0);
+    SetDefaults();
+
+    const bool showButtons = !m_designing;
+    VxInternalSaveButton->setVisible(showButtons && TFormInfo::BoolValue(Info, QStringLiteral("AllowSave"), true));
+    VxInternalPrintButton->setVisible(showButtons && TFormInfo::BoolValue(Info, QStringLiteral("AllowPrint"), true));
+    m_loading = false;
+    RefreshPageMenu(false);
+
+    const bool failed = m_failed;
+    TDelayObject::Create(0, [this, failed] {
+        if (failed)
+            Dialogs().ShowMessage(QString::fromLatin1(TFormInfo::CannotReadMessage));
+        else
+            ShowStartupMessage();
+    }, this);
+}
+
+void TVxFrame::CreateElements(const TXmlNode &pageNode, TWinPage *page)
+{
+    for (const TXmlNode &child : pageNode.Children()) {
+        QString className = child.Attribute("Class");
+        if (!className.isEmpty() && className.at(0) != QLatin1Char('T'))
+            className.prepend(QLatin1Char('T'));
+        QWidget *element = nullptr;
+        if (className.startsWith(QLatin1String("TVx"), Qt::CaseInsensitive))
+            element = TElementRegistry::Instance().Create(className, this);
+        if (!element) {
+            m_failed = true;
+            continue;
+        }
+        element->setParent(page);
+        element->show();
+        SetComponentName(element, child.Name());
+    }
+}
+
+void TVxFrame::SaveToFile(const QString &fileName, TFormFileFlags flags)
+{
+    Info.SetValue(QStringLiteral("FileName"), m_designing ? QString() : fileName);
+    // Written aside and renamed into place: a failed save leaves the previous file whole.
+    QSaveFile file(fileName);
+    if (!file.open(QIODevice::WriteOnly))
+        throw EVxError(FileError(QStringLiteral("Cannot create file"), fileName, file.errorString()));
+    SaveToStream(file, flags);
+    if (!file.commit())
+        throw EVxError(FileError(QStringLiteral("Cannot write file"), fileName, file.errorString()));
+}
+
+void TVxFrame::SaveToStream(QIODevice &stream, TFormFileFlags flags)
+{
+    TXmlDocument document(QStringLiteral("VxForm"));
+    TXmlNode root = document.Root();
+    root.SetAttribute("Version", QStringLiteral("1.0"));
+
+    if (flags & ffInformation) {
+        SetDefaults();
+        TXmlNode information = root.FindOrCreate("Information");
+        for (int i = 0; i < Info.Count(); ++i)
+            information.FindOrCreate(Info.Names(i)).SetText(ValueFromIndex(Info, i));
+    }
+    if (flags & ffLayout) {
+        TXmlNode gui = root.FindOrCreate("GUI");
+        gui.SetAttribute("Width", IntToText(width()));
+        gui.SetAttribute("Height", IntToText(height() - TopPanelHeight));
+        TXmlNode pages = gui.FindOrCreate("Pages");
+        for (int i = 0; i < PageCount(); ++i) {
+            TWinPage *page = Page(i);
+            TXmlNode pageNode = pages.FindOrCreate(page->objectName());
+            pageNode.SetAttribute("Caption", page->Caption());
+            pageNode.SetAttribute("Color", ColorToText(page->Color()));
+        }
+    }
+    for (TXMLLink *link : std::as_const(m_links)) {
+        link->WriteFlags = flags;
+        link->Locate(document, false);
+        link->WriteXml();
+    }
+    if (OnWriteXml)
+        OnWriteXml(this, document);
+
+    QByteArray bytes;
+    if ((flags & ffPlain) && (flags & ffTextList)) {
+        bytes = document.SaveTextList();
+    } else if (flags & ffPlain) {
+        bytes = document.SaveReadable();
+    } else {
+        bytes = document.SaveCompact();
+        TZipper::Compress(bytes);
+    }
+    if (stream.write(bytes) != bytes.size())
+        throw EVxError(QStringLiteral("Stream write error: %1").arg(stream.errorString()));
+}
+
+QString TVxFrame::ReplyFileName(const QString &ext) const
+{
+    QString name = Info.ValueOf(QStringLiteral("PostToMethod")) + QLatin1Char('-') + Info.ValueOf(QStringLiteral("ID"));
+    if (!ext.isEmpty() && !ext.startsWith(QLatin1Char('.')))
+        name += QLatin1Char('.');
+    return name + ext;
+}
+
+QString TVxFrame::DisplayTitle() const
+{
+    for (const char *name : {"Title", "Name"}) {
+        const QString value = Info.ValueOf(QString::fromLatin1(name));
+        if (!value.isEmpty())
+            return value;
+    }
+    const QString fileName = Info.ValueOf(QStringLiteral("FileName"));
+    const QString filePart = fileName.mid(qMax(fileName.lastIndexOf(QLatin1Char('/')), fileName.lastIndexOf(QLatin1Char('\\'))) + 1);
+    if (!filePart.isEmpty())
+        return filePart;
+    const QString id = Info.ValueOf(QStringLiteral("ID"));
+    return id.isEmpty() ? QStringLiteral("No name") : id;
+}
+
+// ---------------------------------------------------------------- pages
+
+TWinPage *TVxFrame::AddPage(bool activate)
+{
+    TWinPage *page = Pages->AddPage(false);
+    page->SetColor(ActivePage() ? ActivePage()->Color() : m_color);
+    if (!m_loading)
+        RefreshPageMenu(activate);
+    if (activate)
+        Pages->SetActivePage(page);
+    return page;
+}
+
+void TVxFrame::DeletePage(TWinPage *page)
+{
+    Pages->DeletePage(page);
+    if (!m_loading)
+        RefreshPageMenu(false);
+    VxInternalPagesButton->update();
+}
+
+void TVxFrame::SetPageOrder(const QList<TWinPage *> &pages)
+{
+    Pages->SetPageOrder(pages);
+    RefreshPageMenu(false);
+}
+
+int TVxFrame::PageCount() const { return Pages->PageCount(); }
+TWinPage *TVxFrame::Page(int index) const { return Pages->Pages(index); }
+TWinPage *TVxFrame::ActivePage() const { return Pages->ActivePage(); }
+int TVxFrame::ActivePageIndex() const { return Pages->ActivePageIndex(); }
+QList<std::pair<QString, TWinPage *>> TVxFrame::PageCaptions() const { return Pages->GetPageCaptions(); }
+void TVxFrame::SetActivePage(TWinPage *page) { Pages->SetActivePage(page); }
+void TVxFrame::SetActivePageIndex(int index) { Pages->SetActivePageIndex(index); }
+
+void TVxFrame::PagesChange(TWinPage *page, int index)
+{
+    VxInternalTopPanel->SetColor(page ? page->Color() : m_color);
+    VxInternalPagesMenu->CheckedIndex = index;
+    VxInternalTopPanel->update();
+    VxInternalPagesButton->update();
+    const QList<TXMLLink *> links = m_links;
+    for (TXMLLink *link : links)
+        link->PageChanged(page);
+    if (!m_designing)
+        FocusFirstControl();
+    if (!m_loading)
+        Raise(OnPageChange);
+}
+
+void TVxFrame::FocusFirstControl()
+{
+    for (QWidget *w = nextInFocusChain(); w && w != this; w = w->nextInFocusChain()) {
+        if (isAncestorOf(w) && (w->focusPolicy() & Qt::TabFocus) == Qt::TabFocus && w->isVisibleTo(this) && w->isEnabled()) {
+            w->setFocus(Qt::TabFocusReason);
+            return;
+        }
+    }
+}
+
+void TVxFrame::RefreshPageMenu(bool checkActive)
+{
+    QStringList captions;
+    for (const auto &entry : Pages->GetPageCaptions())
+        captions.append(entry.first);
+    VxInternalPagesMenu->ItemTexts = captions;
+    if (checkActive)
+        VxInternalPagesMenu->CheckedIndex = ActivePageIndex();
+    const QList<TXMLLink *> links = m_links;
+    for (TXMLLink *link : links)
+        if (link->OnPagesChanged)
+            link->OnPagesChanged(link);
+    VxInternalPagesButton->update();
+}
+
+void TVxFrame::RefreshColors()
+{
+    VxInternalTopPanel->SetColor(ActivePage() ? ActivePage()->Color() : m_color);
+    RefreshPageMenu(true);
+    update();
+}
+
+void TVxFrame::ResetSize()
+{
+    setGeometry(0, 0, 500, 300 + TopPanelHeight);
+}
+
+void TVxFrame::SetColor(TColor color)
+{
+    m_color = color;
+    update();
+}
+
+void TVxFrame::PopupPagesMenu()
+{
+    const QPoint at = QCursor::pos();
+    VxInternalPagesMenu->Popup(at.x(), at.y());
+}
+
+void TVxFrame::PaintPagesButton(TSmallButton *, QPainter &canvas)
+{
+    canvas.setPen(Qt::black);
+    canvas.setFont(font());
+    canvas.drawText(QRect(19, 0, VxInternalPagesButton->width() - 19, TopPanelHeight),
+                    Qt::AlignLeft | Qt::AlignTop | Qt::TextDontClip,
+                    QStringLiteral("%1/%2").arg(ActivePageIndex() + 1).arg(PageCount()));
+}
+
+// ---------------------------------------------------------------- links
+
+void TVxFrame::AddLink(TXMLLink *link)
+{
+    if (!m_links.contains(link))
+        m_links.append(link);
+}
+
+void TVxFrame::RemoveLink(TXMLLink *link)
+{
+    m_links.removeOne(link);
+}
+
+int TVxFrame::IndexOfLink(const QWidget *control) const
+{
+    for (int i = 0; i < m_links.size(); ++i)
+        if (m_links[i]->Element() == control)
+            return i;
+    return -1;
+}
+
+void TVxFrame::BringLinkToFront(const QWidget *control)
+{
+    const int index = IndexOfLink(control);
+    if (index >= 0)
+        m_links.move(index, m_links.size() - 1);
+}
+
+void TVxFrame::SendLinkToBack(const QWidget *control)
+{
+    const int index = IndexOfLink(control);
+    if (index > 0)
+        m_links.move(index, 0);
+}
+
+// ---------------------------------------------------------------- state
+
+void TVxFrame::SetDesigning(bool value)
+{
+    if (value == m_designing)
+        return;
+    m_designing = value;
+    VxInternalInfoButton->setVisible(!value);
+    VxInternalSaveButton->setVisible(!value);
+    VxInternalPrintButton->setVisible(!value);
+}
+
+bool TVxFrame::IsModified() const
+{
+    if (m_modified)
+        return true;
+    for (TXMLLink *link : m_links)
+        if (link->Modified())
+            return true;
+    return false;
+}
+
+void TVxFrame::SetModified(bool value)
+{
+    m_modified = value;
+    if (!value)
+        for (TXMLLink *link : std::as_const(m_links))
+            link->ClearModified();
+}
+
+bool TVxFrame::ValidateAll()
+{
+    // Every link is asked, so that every validation mark is refreshed.
+    bool valid = true;
+    const QList<TXMLLink *> links = m_links;
+    for (TXMLLink *link : links)
+        valid = link->Validate() && valid;
+    return valid;
+}
+
+void TVxFrame::Reset()
+{
+    TFormInfo::Reset(Info);
+    SetDefaults();
+    Pages->ClearPages();
+    RefreshPageMenu(false);
+}
+
+void TVxFrame::SetDefaults()
+{
+    TFormInfo::SetDefaults(Info, m_designing, IsModified());
+}
+
+void TVxFrame::ShowStartupMessage()
+{
+    if (!m_designing)
+        TFormInfo::ShowStartupMessage(Info);
+}
+
+void TVxFrame::InfoChanged()
+{
+    VxInternalInfoButton->setToolTip(Info.ValueOf(QStringLiteral("InformationHint")));
+    VxInternalSaveButton->setToolTip(Info.ValueOf(QStringLiteral("SaveHint")));
+    VxInternalPrintButton->setToolTip(Info.ValueOf(QStringLiteral("PrintHint")));
+    VxInternalPagesButton->setToolTip(Info.ValueOf(QStringLiteral("SelectPageHint")));
+    if (!m_loading)
+        Raise(OnInfoChange);
+}
+
+void TVxFrame::PostOpenFormClick()
+{
+    TDelayObject::Create(0, [this] { Raise(OnOpenFormClick); }, this);
+}
+
+void TVxFrame::PostPosted()
+{
+    TDelayObject::Create(0, [this] { Raise(OnPosted); }, this);
+}
+
+// ---------------------------------------------------------------- widget
+
+void TVxFrame::paintEvent(QPaintEvent *)
+{
+    QPainter painter(this);
+    painter.fillRect(rect(), ColorToQColor(m_color));
+}
+
+void TVxFrame::resizeEvent(QResizeEvent *event)
+{
+    QWidget::resizeEvent(event);
+    VxInternalTopPanel->setGeometry(0, 0, width(), TopPanelHeight);
+    Pages->setGeometry(0, TopPanelHeight, width(), qMax(0, height() - TopPanelHeight));
+}

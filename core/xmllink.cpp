@@ -1,0 +1,129 @@
+#include "core/xmllink.h"
+
+#include <QFont>
+#include <QWidget>
+
+#include "base/componentquery.h"
+#include "base/fontstyles.h"
+#include "base/vxerror.h"
+#include "controls/winpages.h"
+#include "core/vxframe.h"
+#include "xml/xmlvalues.h"
+
+namespace {
+
+TVxFrame *OwningFrame(QWidget *element, const char *linkClassName)
+{
+    auto *frame = element ? qobject_cast<TVxFrame *>(ComponentOwner(element)) : nullptr;
+    if (!frame)
+        throw EVxError(QString::fromLatin1(linkClassName) + QStringLiteral(": Owner must be a TVxFrame"));
+    return frame;
+}
+
+} // namespace
+
+TXMLLink::TXMLLink(QWidget *element, const char *linkClassName)
+    : QObject(nullptr), m_element(element), m_frame(OwningFrame(element, linkClassName))
+{
+    setParent(element);
+    m_frame->AddLink(this);
+}
+
+TXMLLink::~TXMLLink()
+{
+    if (m_frame)
+        m_frame->RemoveLink(this);
+}
+
+void TXMLLink::Locate(TXmlDocument &document, bool reading)
+{
+    TXmlNode root = document.Root();
+    const QString name = m_element->objectName();
+    if (reading || (WriteFlags & ffLayout)) {
+        const QString pageName = m_element->parentWidget() ? m_element->parentWidget()->objectName() : QString();
+        Node = root.FindOrCreate("GUI").FindOrCreate("Pages").FindOrCreate(pageName).FindOrCreate(name);
+    }
+    if (reading || ((WriteFlags & ffValues) && WritesValues)) {
+        ReplyNode = root.FindOrCreate("Reply").FindOrCreate(name);
+        ReplyNode.SetAttribute("Class", QString::fromLatin1(m_element->metaObject()->className()));
+    }
+}
+
+void TXMLLink::ReadXml()
+{
+    SetComponentName(m_element, Node.Name());
+    const QRect bounds = m_element->geometry();
+    m_element->setGeometry(TextToInt(Node.Attribute("Left"), bounds.left()),
+                           TextToInt(Node.Attribute("Top"), bounds.top()),
+                           TextToInt(Node.Attribute("Width"), bounds.width()),
+                           TextToInt(Node.Attribute("Height"), bounds.height()));
+    DoFloat = AttributeTextToBool(Node.Attribute("Float"), false);
+    m_element->setToolTip(Node.Find("Hint").Text());
+}
+
+void TXMLLink::WriteXml()
+{
+    if (!(WriteFlags & ffLayout))
+        return;
+    const QRect bounds = m_element->geometry();
+    Node.SetAttribute("Class", QString::fromLatin1(m_element->metaObject()->className()));
+    Node.SetAttribute("Left", IntToText(bounds.left()));
+    Node.SetAttribute("Top", IntToText(bounds.top()));
+    Node.SetAttribute("Width", IntToText(bounds.width()));
+    Node.SetAttribute("Height", IntToText(bounds.height()));
+    Node.SetAttribute("Float", BoolToText(DoFloat));
+    Node.FindOrCreate("Hint").SetText(m_element->toolTip());
+}
+
+void TXMLLink::PageChanged(TWinPage *page)
+{
+    if (OnPageShown)
+        OnPageShown(this, page);
+}
+
+void TXMLLink::FloatTo(TWinPage *page)
+{
+    if (!DoFloat || !page || m_element->parentWidget() == page)
+        return;
+    const QRect bounds = m_element->geometry();
+    const bool visible = !m_element->isHidden();
+    m_element->setParent(page);
+    m_element->setGeometry(bounds);
+    m_element->setVisible(visible);
+}
+
+void TXMLLink::GotoPage(int index)
+{
+    if (m_frame)
+        m_frame->SetActivePageIndex(index);
+}
+
+void TXMLLink::ReadFont(const TXmlNode &node, QFont &font, TColor &fontColor, TColor defaultColor)
+{
+    const QString name = node.Attribute("Name");
+    if (!name.isEmpty())
+        font.setFamily(name);
+    const int size = TextToInt(node.Attribute("Size"), 8);
+    if (size > 0)
+        font.setPointSize(size);
+    fontColor = TextToColor(node.Attribute("Color"), defaultColor);
+    SetFontStyles(font, TextToStyles(node.Attribute("Style")));
+}
+
+void TXMLLink::WriteFont(TXmlNode node, const QFont &font, TColor fontColor)
+{
+    node.SetAttribute("Name", font.family());
+    node.SetAttribute("Size", IntToText(font.pointSize()));
+    node.SetAttribute("Color", ColorToText(fontColor));
+    node.SetAttribute("Style", StylesToText(FontStyles(font)));
+}
+
+TColor TXMLLink::ReadColor(const TXmlNode &node, TColor def)
+{
+    return TextToColor(node.Text(), def);
+}
+
+void TXMLLink::WriteColor(TXmlNode node, TColor color)
+{
+    node.SetText(ColorToText(color));
+}

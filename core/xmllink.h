@@ -1,0 +1,79 @@
+#pragma once
+
+#include <QObject>
+#include <QPointer>
+
+#include <functional>
+
+#include "base/color.h"
+#include "core/formfileflags.h"
+#include "xml/xmldocument.h"
+
+class QFont;
+class QWidget;
+class TVxFrame;
+class TWinPage;
+
+// The companion of every form element: it registers the element with its
+// frame, finds the element's nodes in a form document, reads and writes them,
+// and answers the frame's questions (changed? valid?). It is a child of its
+// element and lives exactly as long as the element.
+class TXMLLink : public QObject
+{
+    Q_OBJECT
+public:
+    // Element must be owned by a TVxFrame; otherwise EVxError with the message
+    // LinkClassName + ": Owner must be a TVxFrame" and no link is registered.
+    TXMLLink(QWidget *element, const char *linkClassName);
+    ~TXMLLink() override;
+
+    QWidget *Element() const { return m_element; }
+    TVxFrame *Frame() const { return m_frame; }
+
+    TXmlNode Node;
+    TXmlNode ReplyNode;
+    TFormFileFlags WriteFlags = 0;
+    bool WritesValues = false;
+    // The element is shown on whichever page is active.
+    bool DoFloat = false;
+
+    std::function<void(TXMLLink *sender, TWinPage *page)> OnPageShown;
+    std::function<void(TXMLLink *sender)> OnPagesChanged;
+
+    virtual void ReadXml();
+    virtual void WriteXml();
+    virtual bool Modified() const { return false; }
+    virtual void ClearModified() {}
+    virtual bool Validate() { return true; }
+    virtual void PageChanged(TWinPage *page);
+    virtual void Loaded() {}
+
+    // Finds (or, for writing, creates) Node and ReplyNode in Document.
+    void Locate(TXmlDocument &document, bool reading);
+    void GotoPage(int index);
+
+    // Shared node readers and writers of the element links.
+    static void ReadFont(const TXmlNode &node, QFont &font, TColor &fontColor, TColor defaultColor);
+    static void WriteFont(TXmlNode node, const QFont &font, TColor fontColor);
+    static TColor ReadColor(const TXmlNode &node, TColor def);
+    static void WriteColor(TXmlNode node, TColor color);
+
+protected:
+    // Moves a floating element onto Page, so it appears on every page.
+    void FloatTo(TWinPage *page);
+
+private:
+    QWidget *m_element;
+    QPointer<TVxFrame> m_frame;
+};
+
+// The link of elements that hold user input: it also writes a "Reply" node.
+class TXMLWLink : public TXMLLink
+{
+    Q_OBJECT
+public:
+    TXMLWLink(QWidget *element, const char *linkClassName) : TXMLLink(element, linkClassName)
+    {
+        WritesValues = true;
+    }
+};

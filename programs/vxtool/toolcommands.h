@@ -1,0 +1,16 @@
+#pragma once
+
+#include <QStringList>
+#include <QTextStream>
+
+// The commands of the command-line tool. Each returns the process exit status:
+// 0 success, 1 usage error, 2 an error while loading or saving (its message on
+// standard error), 3 a form the frame could not read properly.
+namespace ToolCommands {
+
+enum ExitStatus { Success = 0, UsageError = 1, LoadSaveError = 2, CannotRead = 3 };
+
+int Run(const QStringList &arguments, QTextStream &out, QTextStream &err);
+QString Usage();
+
+} // namespace ToolCommands
