@@ -27,13 +27,18 @@ public:
     QString Text() const;
     void SetText(const QString &text);
 
+    // The const char * overloads settle the choice between string_view and
+    // QString for a literal name, which would otherwise be ambiguous.
     TXmlNode Find(std::string_view name) const;
     TXmlNode Find(const QString &name) const;
+    TXmlNode Find(const char *name) const { return Find(std::string_view(name)); }
     TXmlNode FindOrCreate(std::string_view name);
     TXmlNode FindOrCreate(const QString &name);
+    TXmlNode FindOrCreate(const char *name) { return FindOrCreate(std::string_view(name)); }
     // Always appends a new child.
     TXmlNode AddChild(std::string_view name);
     TXmlNode AddChild(const QString &name);
+    TXmlNode AddChild(const char *name) { return AddChild(std::string_view(name)); }
     QList<TXmlNode> Children() const;
     int ChildCount() const;
 

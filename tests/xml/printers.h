@@ -1,0 +1,33 @@
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+
+#include <cstdio>
+#include <ostream>
+
+// Readable failure output: texts as UTF-8, bytes with control and non-ASCII
+// bytes escaped so a wrong line break or encoding shows.
+inline void PrintTo(const QString &text, std::ostream *os)
+{
+    *os << '"' << text.toStdString() << '"';
+}
+
+inline void PrintTo(const QByteArray &bytes, std::ostream *os)
+{
+    *os << '"';
+    for (const char c : bytes) {
+        const auto b = static_cast<unsigned char>(c);
+        if (b == '\r')
+            *os << "\\r";
+        else if (b == '\n')
+            *os << "\\n";
+        else if (b < 0x20 || b >= 0x7F) {
+            char hex[8];
+            std::snprintf(hex, sizeof hex, "\\x%02X", b);
+            *os << hex;
+        } else
+            *os << c;
+    }
+    *os << '"';
+}

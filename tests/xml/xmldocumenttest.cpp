@@ -1,0 +1,336 @@
+#include <gtest/gtest.h>
+
+#include "base/vxerror.h"
+#include "printers.h"
+#include "xml/cp1252.h"
+#include "xml/xmldocument.h"
+
+namespace {
+
+using namespace std::string_view_literals;
+
+QByteArray Bytes(std::string_view text)
+{
+    return QByteArray(text.data(), qsizetype(text.size()));
+}
+
+// A form with everything the layouts distinguish: attributes (one empty),
+// nested children, a text, an empty element with and without attributes.
+void BuildSample(TXmlDocument &doc)
+{
+    TXmlNode root = doc.Root();
+    root.SetAttribute("Version", "1.0");
+    root.SetAttribute("Comment", "");
+    TXmlNode info = root.AddChild("Information");
+    info.AddChild("Title").SetText("a<b");
+    info.AddChild("Hint");
+    TXmlNode font = root.AddChild("Font");
+    font.SetAttribute("Name", "Arial");
+    font.SetAttribute("Size", "8");
+}
+
+TEST(XmlDocument, ReadableLayout)
+{
+    TXmlDocument doc;
+    BuildSample(doc);
+    EXPECT_EQ(doc.SaveReadable(),
+              "<?xml version=\"1.0\" encoding=\"windows-1252\"?>\r\n"
+              "<VxForm Version=\"1.0\">\r\n"
+              "  <Information>\r\n"
+              "    <Title>a&lt;b</Title>\r\n"
+              "    <Hint></Hint>\r\n"
+              "  </Information>\r\n"
+              "  <Font Name=\"Arial\" Size=\"8\"></Font>\r\n"
+              "</VxForm>\r\n");
+}
+
+TEST(XmlDocument, CompactLayout)
+{
+    TXmlDocument doc;
+    BuildSample(doc);
+    EXPECT_EQ(doc.SaveCompact(),
+              "<?xml version=\"1.0\" encoding=\"windows-1252\"?>\n"
+              "<VxForm Version=\"1.0\"><Information><Title>a&lt;b</Title><Hint/></Information>"
+              "<Font Name=\"Arial\" Size=\"8\"/></VxForm>\n");
+}
+
+TEST(XmlDocument, EmptyRootKeepsBothTags)
+{
+    TXmlDocument doc("Data");
+    EXPECT_EQ(doc.SaveCompact(), "<?xml version=\"1.0\" encoding=\"windows-1252\"?>\n<Data></Data>\n");
+    EXPECT_EQ(doc.SaveReadable(),
+              "<?xml version=\"1.0\" encoding=\"windows-1252\"?>\r\n<Data></Data>\r\n");
+}
+
+TEST(XmlDocument, TextBeforeChildrenStaysOnStartTagLine)
+{
+    TXmlDocument doc("R");
+    TXmlNode a = doc.Root().AddChild("A");
+    a.AddChild("B").SetText("b");
+    a.SetText("t");
+    EXPECT_EQ(a.Raw().first_child().type(), pugi::node_pcdata);
+    EXPECT_EQ(doc.SaveReadable(),
+              "<?xml version=\"1.0\" encoding=\"windows-1252\"?>\r\n"
+              "<R>\r\n  <A>t\r\n    <B>b</B>\r\n  </A>\r\n</R>\r\n");
+    EXPECT_EQ(doc.SaveCompact(),
+              "<?xml version=\"1.0\" encoding=\"windows-1252\"?>\n<R><A>t<B>b</B></A></R>\n");
+
+    a.SetText("u");
+    EXPECT_EQ(a.Text(), "u");
+    a.SetText("");
+    EXPECT_EQ(a.Text(), "");
+    EXPECT_EQ(doc.SaveCompact(),
+              "<?xml version=\"1.0\" encoding=\"windows-1252\"?>\n<R><A><B>b</B></A></R>\n");
+}
+
+TEST(XmlDocument, EscapesAllFiveCharactersInTextsAndAttributes)
+{
+    TXmlDocument doc("R");
+    doc.Root().SetAttribute("v", "&<>'\"");
+    doc.Root().SetText("&<>'\"");
+    const QByteArray expected = "<?xml version=\"1.0\" encoding=\"windows-1252\"?>\n"
+                                "<R v=\"&amp;&lt;&gt;&apos;&quot;\">&amp;&lt;&gt;&apos;&quot;</R>\n";
+    EXPECT_EQ(doc.SaveCompact(), expected);
+
+    TXmlDocument back;
+    back.Parse(expected);
+    EXPECT_EQ(back.Root().Attribute("v"), "&<>'\"");
+    EXPECT_EQ(back.Root().Text(), "&<>'\"");
+}
+
+TEST(XmlDocument, CharactersOutsideWindows1252BecomeReferences)
+{
+    // € and é have bytes; Greek, CJK, an emoji and U+0080 (whose byte is €) do not.
+    const QString text = QString::fromUtf8("\xE2\x82\xAC\xC3\xA9 \xCE\xA9\xE4\xB8\xAD\xF0\x9F\x98\x80\xC2\x80");
+    TXmlDocument doc("R");
+    doc.Root().SetText(text);
+    doc.Root().SetAttribute("a", text);
+    const QByteArray encoded = Bytes("\x80\xE9 &#937;&#20013;&#128512;&#128;"sv);
+    EXPECT_EQ(doc.SaveCompact(), "<?xml version=\"1.0\" encoding=\"windows-1252\"?>\n<R a=\""
+                                     + encoded + "\">" + encoded + "</R>\n");
+
+    TXmlDocument back;
+    back.Parse(doc.SaveReadable());
+    EXPECT_EQ(back.Root().Text(), text);
+    EXPECT_EQ(back.Root().Attribute("a"), text);
+}
+
+TEST(XmlDocument, ReadsWindows1252IncludingUndefinedBytes)
+{
+    TXmlDocument doc;
+    doc.Parse(Bytes("<?xml version=\"1.0\" encoding=\"windows-1252\"?>\r\n"
+                    "<VxForm T=\"\xE9\"><Title>\x80 caf\xE9 \x81\x9F</Title></VxForm>"sv));
+    EXPECT_EQ(doc.Root().Find("Title").Text(), QString::fromUtf8("\xE2\x82\xAC caf\xC3\xA9 \xC2\x81\xC5\xB8"));
+    EXPECT_EQ(doc.Root().Attribute("T"), QString::fromUtf8("\xC3\xA9"));
+    // Every byte survives the trip, the undefined ones included.
+    EXPECT_EQ(doc.SaveCompact(), Bytes("<?xml version=\"1.0\" encoding=\"windows-1252\"?>\n"
+                                       "<VxForm T=\"\xE9\"><Title>\x80 caf\xE9 \x81\x9F</Title></VxForm>\n"sv));
+}
+
+struct TEncodingCase
+{
+    const char *name;
+    std::string_view bytes;
+    const char *expectedUtf8;
+};
+
+class XmlEncoding : public testing::TestWithParam<TEncodingCase> {};
+
+TEST_P(XmlEncoding, SelectsTheDecoding)
+{
+    TXmlDocument doc;
+    doc.Parse(Bytes(GetParam().bytes));
+    EXPECT_EQ(doc.Root().Text(), QString::fromUtf8(GetParam().expectedUtf8));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, XmlEncoding,
+    testing::Values(
+        TEncodingCase{"Utf8Declared", "<?xml version=\"1.0\" encoding=\"UTF-8\"?><R>\xC3\xA9\xE2\x82\xAC</R>"sv,
+                      "\xC3\xA9\xE2\x82\xAC"},
+        TEncodingCase{"Utf8DeclaredSingleQuotesLowerCase",
+                      "<?xml version='1.0' encoding = 'utf-8'?><R>\xC3\xA9</R>"sv, "\xC3\xA9"},
+        TEncodingCase{"Utf8Bom", "\xEF\xBB\xBF<R>\xC3\xA9\xE2\x82\xAC</R>"sv, "\xC3\xA9\xE2\x82\xAC"},
+        TEncodingCase{"Utf16LeBom", "\xFF\xFE<\0R\0>\0\xE9\0\xAC\x20<\0/\0R\0>\0"sv, "\xC3\xA9\xE2\x82\xAC"},
+        // The same UTF-8 bytes without a Unicode marker are two windows-1252 characters.
+        TEncodingCase{"NoDeclaration", "<R>\xC3\xA9</R>"sv, "\xC3\x83\xC2\xA9"},
+        TEncodingCase{"OtherEncodingDeclared",
+                      "<?xml version=\"1.0\" encoding=\"windows-1252\"?><R>\xC3\xA9</R>"sv,
+                      "\xC3\x83\xC2\xA9"},
+        TEncodingCase{"DeclarationNotAtStart", " <?xml version=\"1.0\" encoding=\"UTF-8\"?><R>\xC3\xA9</R>"sv,
+                      "\xC3\x83\xC2\xA9"}),
+    [](const testing::TestParamInfo<TEncodingCase> &info) { return std::string(info.param.name); });
+
+TEST(XmlDocument, FindsElementsAndAttributesIgnoringCase)
+{
+    TXmlDocument doc;
+    doc.Parse("<VxForm><Page n=\"1\" NAME=\"first\"/><page n=\"2\"/><Other/></VxForm>");
+    TXmlNode root = doc.Root();
+    EXPECT_EQ(root.Find("PAGE").Attribute("N"), "1");
+    EXPECT_EQ(root.Find(QStringLiteral("page")), root.Find("Page"));
+    EXPECT_EQ(root.Find("page").Attribute("name"), "first");
+    EXPECT_TRUE(root.Find("Pag").IsNull());
+    EXPECT_TRUE(root.Find("Pages").IsNull());
+
+    EXPECT_EQ(root.FindOrCreate("other"), root.Find("Other"));
+    EXPECT_EQ(root.ChildCount(), 3);
+    TXmlNode created = root.FindOrCreate("Extra");
+    ASSERT_FALSE(created.IsNull());
+    EXPECT_EQ(root.Children().size(), 4);
+    EXPECT_EQ(root.Children().last(), created);
+    EXPECT_EQ(created.Name(), "Extra");
+}
+
+TEST(XmlDocument, SetAttributeKeepsFirstWrittenOrder)
+{
+    TXmlDocument doc("R");
+    TXmlNode root = doc.Root();
+    root.SetAttribute("A", "1");
+    root.SetAttribute("B", "2");
+    root.SetAttribute("a", "3");
+    EXPECT_TRUE(root.HasAttribute("b"));
+    EXPECT_FALSE(root.HasAttribute("C"));
+    EXPECT_EQ(root.Attribute("C"), "");
+    EXPECT_EQ(doc.SaveCompact(), "<?xml version=\"1.0\" encoding=\"windows-1252\"?>\n<R A=\"3\" B=\"2\"></R>\n");
+}
+
+TEST(XmlDocument, NullNodeReadsEmptyAndIgnoresWrites)
+{
+    TXmlDocument doc("R");
+    TXmlNode null = doc.Root().Find("Missing");
+    ASSERT_TRUE(null.IsNull());
+    null.SetText("x");
+    null.SetAttribute("a", "1");
+    EXPECT_TRUE(null.FindOrCreate("Child").IsNull());
+    EXPECT_TRUE(null.AddChild("Child").IsNull());
+    EXPECT_TRUE(null.Find("Child").IsNull());
+    EXPECT_EQ(null.Text(), "");
+    EXPECT_EQ(null.Attribute("a"), "");
+    EXPECT_EQ(null.ChildCount(), 0);
+    EXPECT_EQ(doc.SaveCompact(), "<?xml version=\"1.0\" encoding=\"windows-1252\"?>\n<R></R>\n");
+}
+
+TEST(XmlDocument, BlankOnlyTextIsKeptButIndentationIsNot)
+{
+    TXmlDocument doc;
+    doc.Parse("<R>\r\n  <Blank>  </Blank>\r\n  <Parent>\r\n    <C>x</C>\r\n  </Parent>\r\n  <Cdata><![CDATA[a<b]]></Cdata>\r\n</R>\r\n");
+    EXPECT_EQ(doc.Root().Find("Blank").Text(), "  ");
+    EXPECT_EQ(doc.Root().Text(), "");
+    EXPECT_EQ(doc.Root().Find("Parent").Text(), "");
+    EXPECT_EQ(doc.Root().Find("Cdata").Text(), "a<b");
+    EXPECT_EQ(doc.Root().Find("Parent").ChildCount(), 1);
+}
+
+TEST(XmlDocument, RootIsTheFirstElementWhateverItsName)
+{
+    TXmlDocument doc;
+    doc.Parse("<?xml version=\"1.0\"?><!-- note --><Other><X/></Other>");
+    EXPECT_EQ(doc.Root().Name(), "Other");
+    EXPECT_EQ(doc.Root().ChildCount(), 1);
+}
+
+struct TMalformedCase
+{
+    const char *name;
+    std::string_view bytes;
+};
+
+class XmlMalformed : public testing::TestWithParam<TMalformedCase> {};
+
+TEST_P(XmlMalformed, ThrowsAndKeepsTheDocument)
+{
+    TXmlDocument doc("Kept");
+    try {
+        doc.Parse(Bytes(GetParam().bytes));
+        FAIL() << "no exception";
+    } catch (const EVxError &e) {
+        EXPECT_TRUE(e.Message().startsWith("XML parse error: ")) << e.Message().toStdString();
+        EXPECT_TRUE(e.Message().contains(" at offset ")) << e.Message().toStdString();
+    }
+    EXPECT_EQ(doc.Root().Name(), "Kept");
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, XmlMalformed,
+    testing::Values(TMalformedCase{"Empty", ""sv}, TMalformedCase{"TextOnly", "text"sv},
+                    TMalformedCase{"DeclarationOnly", "<?xml version=\"1.0\"?>\r\n"sv},
+                    TMalformedCase{"Mismatch", "<a><b></a>"sv},
+                    TMalformedCase{"Unclosed", "<a><b></b>"sv},
+                    TMalformedCase{"BadAttribute", "<a x=\"1></a>"sv},
+                    TMalformedCase{"Utf8Declared", "<?xml version=\"1.0\" encoding=\"UTF-8\"?><a></b>"sv}),
+    [](const testing::TestParamInfo<TMalformedCase> &info) { return std::string(info.param.name); });
+
+TEST(XmlDocument, ErrorOffsetCountsBytesOfTheFile)
+{
+    // Each € is one byte in the file but three in the parser's UTF-8.
+    auto messageOf = [](const QByteArray &bytes) {
+        TXmlDocument doc;
+        try {
+            doc.Parse(bytes);
+        } catch (const EVxError &e) {
+            return e.Message();
+        }
+        return QString();
+    };
+    const QString ascii = messageOf("<a>xxxx</b>");
+    EXPECT_TRUE(ascii.startsWith("XML parse error: Start-end tags mismatch at offset ")) << ascii.toStdString();
+    EXPECT_EQ(messageOf("<a>\x80\x80\x80\x80</b>"), ascii);
+}
+
+TEST(XmlDocument, TextList)
+{
+    TXmlDocument doc;
+    doc.Parse(Bytes("<VxForm Version=\"1.0\">"
+                    "<Information><Title>T\x80</Title><Blank> \t </Blank><Hint/></Information>"
+                    "<Pages><Page><Memo>line 1\r\nline 2</Memo></Page><Page><Memo> x </Memo></Page></Pages>"
+                    "<Last>z</Last></VxForm>"sv));
+    doc.Root().Find("Last").SetText(QString::fromUtf8("a\xCE\xA9" "b"));
+    EXPECT_EQ(doc.SaveTextList(), Bytes("/VxForm/Information/Title=T\x80\r\n"
+                                        "/VxForm/Pages/Page/Memo=line 1\nline 2\r\n"
+                                        "/VxForm/Pages/Page/Memo= x \r\n"
+                                        "/VxForm/Last=a?b\r\n"sv));
+}
+
+TEST(XmlDocument, ReadableRoundTripIsStable)
+{
+    const QByteArray readable =
+        "<?xml version=\"1.0\" encoding=\"windows-1252\"?>\r\n"
+        "<VxForm Version=\"1.0\" Id=\"&quot;x&quot;\">\r\n"
+        "  <Information>\r\n"
+        "    <Title>a&lt;b &amp; &#937;</Title>\r\n"
+        "    <Hint></Hint>\r\n"
+        "    <Blank>  </Blank>\r\n"
+        "  </Information>\r\n"
+        "  <Pages>\r\n"
+        "    <Page Number=\"1\">\r\n"
+        "      <Field Name=\"A\" Color=\"$00FFFFFF\"></Field>\r\n"
+        "      <Field Name=\"B\">\r\n"
+        "        <Value>\xE9t\xE9</Value>\r\n"
+        "      </Field>\r\n"
+        "    </Page>\r\n"
+        "  </Pages>\r\n"
+        "</VxForm>\r\n";
+    TXmlDocument first;
+    first.Parse(readable);
+    EXPECT_EQ(first.SaveReadable(), readable);
+
+    TXmlDocument second;
+    second.Parse(first.SaveCompact());
+    EXPECT_EQ(second.SaveReadable(), readable);
+    EXPECT_EQ(second.SaveCompact(), first.SaveCompact());
+}
+
+TEST(Cp1252, TableAndReverseAgree)
+{
+    EXPECT_EQ(Cp1252ToUnicode[0x80], u'\u20AC');
+    EXPECT_EQ(Cp1252ToUnicode[0x9F], u'\u0178');
+    EXPECT_EQ(Cp1252ToUnicode[0xE9], u'\u00E9');
+    for (int b : {0x81, 0x8D, 0x8F, 0x90, 0x9D})
+        EXPECT_EQ(Cp1252ToUnicode[b], char16_t(b));
+    for (int b = 0; b < 256; ++b)
+        EXPECT_EQ(UnicodeToCp1252(Cp1252ToUnicode[b]), b) << b;
+    for (char32_t c : {U'\u0080', U'\u009F', U'\u0100', U'\u03A9', U'\u20AD', U'\U0001F600'})
+        EXPECT_EQ(UnicodeToCp1252(c), -1) << quint32(c);
+}
+
+} // namespace
