@@ -51,11 +51,6 @@ public:
 
     pugi::xml_node Raw() const { return m_node; }
 
-    // Literal names would otherwise be ambiguous between the two overloads.
-    TXmlNode Find(const char *name) const { return Find(std::string_view(name)); }
-    TXmlNode FindOrCreate(const char *name) { return FindOrCreate(std::string_view(name)); }
-    TXmlNode AddChild(const char *name) { return AddChild(std::string_view(name)); }
-
 private:
     pugi::xml_attribute FindAttribute(std::string_view name) const;
 
