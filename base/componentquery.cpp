@@ -1,0 +1,137 @@
+#include "base/componentquery.h"
+
+#include <QCoreApplication>
+#include <QGuiApplication>
+#include <QPointer>
+#include <QVariant>
+
+#include "base/vxerror.h"
+
+namespace {
+
+// Held in a dynamic property: the QPointer turns null when the owner goes
+// away, so a stale owner can never be handed out.
+struct TOwnerRecord
+{
+    QPointer<QObject> owner;
+};
+
+const char *const OwnerProperty = "vxComponentOwner";
+
+} // namespace
+
+Q_DECLARE_METATYPE(TOwnerRecord)
+
+void SetComponentOwner(QObject *component, QObject *owner)
+{
+    if (!component)
+        return;
+    if (!owner) {
+        component->setProperty(OwnerProperty, QVariant());
+        return;
+    }
+    component->setProperty(OwnerProperty, QVariant::fromValue(TOwnerRecord{owner}));
+}
+
+QObject *ComponentOwner(const QObject *component)
+{
+    if (!component)
+        return nullptr;
+    const QVariant record = component->property(OwnerProperty);
+    if (record.metaType() == QMetaType::fromType<TOwnerRecord>()) {
+        if (QObject *owner = record.value<TOwnerRecord>().owner.data())
+            return owner;
+    }
+    return component->parent();
+}
+
+QList<QObject *> OwnedComponents(const QObject *owner)
+{
+    QList<QObject *> result;
+    if (!owner)
+        return result;
+    const QList<QObject *> descendants = owner->findChildren<QObject *>();
+    for (QObject *object : descendants) {
+        if (ComponentOwner(object) == owner)
+            result.append(object);
+    }
+    return result;
+}
+
+QObject *FindComponent(const QObject *owner, const QString &name)
+{
+    if (!owner || name.isEmpty())
+        return nullptr;
+    const QList<QObject *> owned = OwnedComponents(owner);
+    for (QObject *object : owned) {
+        if (object->objectName().compare(name, Qt::CaseInsensitive) == 0)
+            return object;
+    }
+    return nullptr;
+}
+
+bool IsValidIdent(const QString &name)
+{
+    if (name.isEmpty())
+        return false;
+    for (qsizetype i = 0; i < name.size(); ++i) {
+        const char16_t c = name.at(i).unicode();
+        const bool letter = (c >= u'A' && c <= u'Z') || (c >= u'a' && c <= u'z') || c == u'_';
+        const bool digit = c >= u'0' && c <= u'9';
+        if (!letter && !(digit && i > 0))
+            return false;
+    }
+    return true;
+}
+
+void SetComponentName(QObject *component, const QString &name)
+{
+    if (!component || component->objectName() == name)
+        return;
+    if (!IsValidIdent(name))
+        throw EVxError(QString("Component name \"%1\" is not a valid identifier").arg(name));
+    if (const QObject *owner = ComponentOwner(component)) {
+        const QList<QObject *> owned = OwnedComponents(owner);
+        for (const QObject *other : owned) {
+            if (other != component && other->objectName().compare(name, Qt::CaseInsensitive) == 0)
+                throw EVxError(QString("A component named %1 already exists").arg(name));
+        }
+    }
+    component->setObjectName(name);
+}
+
+QString TComponentQuery::UniqueName(QString base, const QObject *owner)
+{
+    if (base.size() > 2 && base.startsWith(QLatin1Char('T')))
+        base.remove(0, 1);
+    int number = 1;
+    while (number <= 100 && FindComponent(owner, base + QString::number(number)))
+        ++number;
+    return base + QString::number(number);
+}
+
+QObject *TComponentQuery::FindByClassName(const QObject *owner, const QString &className)
+{
+    const QList<QObject *> owned = OwnedComponents(owner);
+    for (QObject *object : owned) {
+        if (QString::fromLatin1(object->metaObject()->className()).compare(className, Qt::CaseInsensitive) == 0)
+            return object;
+    }
+    return nullptr;
+}
+
+QString TComponentQuery::NamePath(const QList<const QObject *> &objects)
+{
+    QStringList parts;
+    for (const QObject *object : objects) {
+        if (!object)
+            parts.append(QStringLiteral("Unassigned"));
+        else if (object == QCoreApplication::instance())
+            parts.append(QGuiApplication::applicationDisplayName());
+        else if (!object->objectName().isEmpty())
+            parts.append(object->objectName());
+        else
+            parts.append(QString::fromLatin1(object->metaObject()->className()));
+    }
+    return parts.join(QLatin1Char('.'));
+}

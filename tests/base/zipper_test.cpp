@@ -1,0 +1,133 @@
+#include <gtest/gtest.h>
+
+#include <QList>
+#include <QRandomGenerator>
+
+#include <zlib.h>
+
+#include "base/zipper.h"
+
+namespace {
+
+QByteArray RandomBytes(qsizetype size)
+{
+    QByteArray bytes(size, Qt::Uninitialized);
+    QRandomGenerator generator(7);
+    for (char &byte : bytes)
+        byte = char(generator.bounded(256));
+    return bytes;
+}
+
+QByteArray Compressed(QByteArray bytes)
+{
+    TZipper::Compress(bytes);
+    return bytes;
+}
+
+// A zlib stream of Size zero bytes, made in pieces so the test never holds
+// the inflated data.
+QByteArray CompressedZeros(qsizetype size)
+{
+    z_stream stream{};
+    EXPECT_EQ(deflateInit(&stream, 9), Z_OK);
+    const QByteArray zeros(1024 * 1024, '\0');
+    QByteArray output;
+    char chunk[64 * 1024];
+    qsizetype left = size;
+    int flush = Z_NO_FLUSH;
+    do {
+        const qsizetype piece = std::min<qsizetype>(left, zeros.size());
+        left -= piece;
+        flush = left == 0 ? Z_FINISH : Z_NO_FLUSH;
+        stream.next_in = reinterpret_cast<Bytef *>(const_cast<char *>(zeros.constData()));
+        stream.avail_in = uInt(piece);
+        do {
+            stream.next_out = reinterpret_cast<Bytef *>(chunk);
+            stream.avail_out = sizeof chunk;
+            deflate(&stream, flush);
+            output.append(chunk, qsizetype(sizeof chunk - stream.avail_out));
+        } while (stream.avail_out == 0);
+    } while (flush != Z_FINISH);
+    deflateEnd(&stream);
+    return output;
+}
+
+TEST(Zipper, CompressMatchesZlibAtLevelNineAndRoundTrips)
+{
+    const QList<QByteArray> samples = {
+        QByteArray(),
+        QByteArray("x"),
+        QByteArray("<form><field name=\"a\"/></form>").repeated(5000),
+        RandomBytes(300 * 1024), // does not shrink: output larger than input
+    };
+    for (const QByteArray &original : samples) {
+        SCOPED_TRACE(original.size());
+        QByteArray expected(qsizetype(compressBound(uLong(original.size()))), '\0');
+        uLongf expectedSize = uLongf(expected.size());
+        ASSERT_EQ(compress2(reinterpret_cast<Bytef *>(expected.data()), &expectedSize,
+                            reinterpret_cast<const Bytef *>(original.constData()), uLong(original.size()), 9),
+                  Z_OK);
+        expected.truncate(qsizetype(expectedSize));
+
+        QByteArray buffer = original;
+        TZipper::Compress(buffer);
+        EXPECT_EQ(buffer, expected);
+
+        EXPECT_TRUE(TZipper::Decompress(buffer));
+        EXPECT_EQ(buffer, original);
+    }
+}
+
+TEST(Zipper, RejectsAnythingButOneCompleteStream)
+{
+    const QByteArray good = Compressed(QByteArray("some form data ").repeated(2000));
+    QByteArray flipped = good;
+    flipped[good.size() / 2] = char(flipped[good.size() / 2] ^ 0x55);
+
+    const QList<std::pair<const char *, QByteArray>> cases = {
+        {"empty", QByteArray()},
+        {"plain text", QByteArray("<?xml version=\"1.0\"?><form/>")},
+        {"header only", good.left(2)},
+        {"cut in the middle", good.left(good.size() / 2)},
+        {"cut before the checksum", good.left(good.size() - 4)},
+        {"one byte short", good.left(good.size() - 1)},
+        {"trailing garbage", good + "x"},
+        {"two streams", good + good},
+        {"damaged", flipped},
+        {"raw deflate", good.mid(2)},
+    };
+    for (const auto &[name, bytes] : cases) {
+        SCOPED_TRACE(name);
+        QByteArray buffer = bytes;
+        EXPECT_FALSE(TZipper::Decompress(buffer));
+        EXPECT_TRUE(buffer.isEmpty());
+    }
+}
+
+TEST(Zipper, LimitIsInclusive)
+{
+    const QByteArray original = RandomBytes(200 * 1024 + 17);
+    const QByteArray packed = Compressed(original);
+
+    QByteArray exact = packed;
+    EXPECT_TRUE(TZipper::Decompress(exact, original.size()));
+    EXPECT_EQ(exact, original);
+
+    QByteArray over = packed;
+    EXPECT_FALSE(TZipper::Decompress(over, original.size() - 1));
+    EXPECT_TRUE(over.isEmpty());
+
+    QByteArray empty = Compressed(QByteArray());
+    EXPECT_TRUE(TZipper::Decompress(empty, 0));
+    EXPECT_TRUE(empty.isEmpty());
+}
+
+TEST(Zipper, BombBeyondTheDefaultLimitIsRefused)
+{
+    QByteArray bomb = CompressedZeros(300LL * 1024 * 1024);
+    ASSERT_LT(bomb.size(), 1024 * 1024);
+    EXPECT_FALSE(TZipper::Decompress(bomb));
+    EXPECT_TRUE(bomb.isEmpty());
+}
+
+} // namespace
