@@ -29,6 +29,11 @@ TXMLLink::TXMLLink(QWidget *element, const char *linkClassName)
     m_frame->AddLink(this);
 }
 
+TVxFrame *TXMLLink::Frame() const
+{
+    return m_frame;
+}
+
 TXMLLink::~TXMLLink()
 {
     if (m_frame)

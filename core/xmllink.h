@@ -28,7 +28,7 @@ public:
     ~TXMLLink() override;
 
     QWidget *Element() const { return m_element; }
-    TVxFrame *Frame() const { return m_frame; }
+    TVxFrame *Frame() const;
 
     TXmlNode Node;
     TXmlNode ReplyNode;

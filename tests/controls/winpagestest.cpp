@@ -1,4 +1,3 @@
-#include <QSignalSpy>
 #include <QTest>
 
 #include <gtest/gtest.h>

@@ -8,6 +8,7 @@
 #include "base/vxerror.h"
 #include "base/zipper.h"
 #include "controls/dynmenu.h"
+#include "controls/simplecontrol.h"
 #include "controls/smallbutton.h"
 #include "controls/winpages.h"
 #include "core/elementregistry.h"
@@ -181,7 +182,7 @@ TEST_F(FrameTest, ElementsAreCreatedByClassName)
 {
     Load(Template("<GUI><Pages><Page1>"
                   "<Box1 Class=\"VxTestBox\" Left=\"5\" Top=\"6\" Width=\"70\" Height=\"21\"><Hint>tip</Hint></Box1>"
-                  "<Box2 Class=\"tvxtestbox\"/>"
+                  "<Box2 Class=\"TVXTESTBOX\"/>"
                   "</Page1></Pages></GUI>"
                   "<Reply><Box1 Class=\"TVxTestBox\"><Text>a&lt;b</Text></Box1></Reply>"));
     EXPECT_FALSE(frame.LoadFailed()) << "the T is supplied and the name matches without regard to case";
