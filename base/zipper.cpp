@@ -20,39 +20,15 @@ uInt ClampToUInt(qsizetype size)
 
 void TZipper::Compress(QByteArray &buffer)
 {
-    z_stream stream{};
-    if (deflateInit2(&stream, Z_BEST_COMPRESSION, Z_DEFLATED, 15, 8, Z_DEFAULT_STRATEGY) != Z_OK) {
+    // compress2 works with a 15-bit window and memory level 8, as form files need.
+    QByteArray output(qsizetype(compressBound(uLong(buffer.size()))), Qt::Uninitialized);
+    uLongf size = uLongf(output.size());
+    if (compress2(reinterpret_cast<Bytef *>(output.data()), &size, reinterpret_cast<const Bytef *>(buffer.constData()),
+                  uLong(buffer.size()), Z_BEST_COMPRESSION) != Z_OK) {
         buffer.clear();
         return;
     }
-    QByteArray output;
-    output.resize(qsizetype(deflateBound(&stream, uLong(buffer.size()))));
-
-    qsizetype consumed = 0;
-    qsizetype produced = 0;
-    int status = Z_OK;
-    while (status != Z_STREAM_END) {
-        if (produced == output.size())
-            output.resize(output.size() + ChunkSize);
-        stream.next_in = reinterpret_cast<const Bytef *>(buffer.constData() + consumed);
-        stream.avail_in = ClampToUInt(buffer.size() - consumed);
-        stream.next_out = reinterpret_cast<Bytef *>(output.data() + produced);
-        stream.avail_out = ClampToUInt(output.size() - produced);
-        const uInt inBefore = stream.avail_in;
-        const uInt outBefore = stream.avail_out;
-        const bool last = consumed + inBefore == buffer.size();
-        status = deflate(&stream, last ? Z_FINISH : Z_NO_FLUSH);
-        consumed += inBefore - stream.avail_in;
-        produced += outBefore - stream.avail_out;
-        if (status != Z_OK && status != Z_STREAM_END && status != Z_BUF_ERROR)
-            break;
-    }
-    deflateEnd(&stream);
-    if (status != Z_STREAM_END) {
-        buffer.clear();
-        return;
-    }
-    output.truncate(produced);
+    output.truncate(qsizetype(size));
     buffer = std::move(output);
 }
 
