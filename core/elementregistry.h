@@ -27,6 +27,13 @@ public:
     // The registered names in registration order, spelled as registered.
     const QStringList &ClassNames() const { return m_names; }
 
+    // Registers T under Name, created as `new T(owner)`.
+    template <class T>
+    void Register(const QString &className)
+    {
+        Register(className, [](TVxFrame *owner) -> QWidget * { return new T(owner); });
+    }
+
 private:
     QStringList m_names;
     QHash<QString, Factory> m_factories; // keyed by the lower-case name

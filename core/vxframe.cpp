@@ -7,6 +7,7 @@
 #include <QFileInfo>
 #include <QPainter>
 #include <QSaveFile>
+#include <QMetaProperty>
 #include <QShortcut>
 
 #include "base/componentquery.h"
@@ -311,6 +312,41 @@ QString TVxFrame::DisplayTitle() const
         return filePart;
     const QString id = Info.ValueOf(QStringLiteral("ID"));
     return id.isEmpty() ? QStringLiteral("No name") : id;
+}
+
+namespace {
+
+QString VariantToText(const QVariant &value)
+{
+    switch (value.metaType().id()) {
+    case QMetaType::Bool:
+        return BoolToText(value.toBool());
+    case QMetaType::Double:
+    case QMetaType::Float:
+        return FloatToText(value.toDouble());
+    default:
+        return value.toString();
+    }
+}
+
+} // namespace
+
+QString TVxFrame::ControlValue(const QString &name) const
+{
+    try {
+        const QObject *component = FindComponent(this, name);
+        if (!component)
+            return QString();
+        const QMetaObject *meta = component->metaObject();
+        for (const char *property : {"Text", "Value", "Checked"}) {
+            const int index = meta->indexOfProperty(property);
+            if (index >= 0)
+                return VariantToText(meta->property(index).read(component));
+        }
+    } catch (const std::exception &) {
+        // A host asking about a value must never see an error unwind into it.
+    }
+    return QString();
 }
 
 // ---------------------------------------------------------------- pages

@@ -63,6 +63,9 @@ public:
     void SaveToStream(QIODevice &stream, TFormFileFlags flags);
     QString ReplyFileName(const QString &ext) const;
     QString DisplayTitle() const;
+    // The value of the element named Name as text: its "Text", else "Value",
+    // else "Checked" property; empty for an unknown name or none of the three.
+    QString ControlValue(const QString &name) const;
     // Whether the last load found something it could not read (the
     // cannot-read message is then shown after the current event).
     bool LoadFailed() const { return m_failed; }

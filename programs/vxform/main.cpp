@@ -7,12 +7,14 @@
 #include "base/vxerror.h"
 #include "controls/winpages.h"
 #include "core/vxframe.h"
+#include "elements/elementclasses.h"
 
 // Until the viewer window exists, the program shows the live frame in a plain
 // window. --screenshot PATH saves the screen once the form is shown and quits.
 int main(int argc, char **argv)
 {
     TVxApplication app(argc, argv);
+    RegisterElementClasses();
     app.setApplicationDisplayName(QStringLiteral("Vx Form"));
     QStringList args = app.arguments().mid(1);
     QString screenshot;

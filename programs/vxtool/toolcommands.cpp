@@ -3,11 +3,14 @@
 #include <QEventLoop>
 #include <QFileInfo>
 #include <QTimer>
+#include <QWidget>
 
 #include "base/dialogs.h"
 #include "base/vxerror.h"
 #include "core/forminfo.h"
 #include "core/vxframe.h"
+#include "core/xmllink.h"
+#include "elements/elementclasses.h"
 
 namespace ToolCommands {
 
@@ -72,6 +75,28 @@ int Info(const QStringList &args, QTextStream &out, QTextStream &err)
     return dialogs.CannotReadShown() ? CannotRead : Success;
 }
 
+int Values(const QStringList &args, QTextStream &out, QTextStream &err)
+{
+    if (args.size() != 1) {
+        err << Usage();
+        return UsageError;
+    }
+    ToolDialogs dialogs(err);
+    TVxFrame frame;
+    try {
+        frame.LoadFromFile(args[0]);
+        RunDeferredCalls();
+    } catch (const EVxError &error) {
+        err << error.Message() << Qt::endl;
+        return LoadSaveError;
+    }
+    for (const TXMLLink *link : frame.Links()) {
+        const QString name = link->Element()->objectName();
+        out << name << '=' << frame.ControlValue(name) << '\n';
+    }
+    return dialogs.CannotReadShown() ? CannotRead : Success;
+}
+
 int Convert(QStringList args, QTextStream &err)
 {
     const bool design = args.removeAll(QStringLiteral("--design")) > 0;
@@ -118,6 +143,8 @@ QString Usage()
         "Usage:\n"
         "  vxtool info FILE\n"
         "      Print the form's information, one Name=Value line each.\n"
+        "  vxtool values FILE\n"
+        "      Print each element's value, one Name=Value line each, in stacking order.\n"
         "  vxtool convert [--design] IN OUT [FLAGS]\n"
         "      Load IN and save OUT with FLAGS (1 layout, 2 values, 4 information,\n"
         "      8 plain XML, 16 text list); by default from OUT's extension:\n"
@@ -135,6 +162,8 @@ int Run(const QStringList &arguments, QTextStream &out, QTextStream &err)
     const QStringList rest = arguments.mid(1);
     if (command == QLatin1String("info"))
         return Info(rest, out, err);
+    if (command == QLatin1String("values"))
+        return Values(rest, out, err);
     if (command == QLatin1String("convert"))
         return Convert(rest, err);
     if (command == QLatin1String("--help") || command == QLatin1String("-h")) {

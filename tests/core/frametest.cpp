@@ -342,6 +342,16 @@ TEST_F(FrameTest, LinksKeepStackingOrderAndLeaveWithTheirElement)
     EXPECT_FALSE(Save(ffLayout | ffPlain).contains("<B ")) << "a freed element is not written";
 }
 
+TEST_F(FrameTest, ControlValueReadsTheElementsProperty)
+{
+    Load(Template("<GUI><Pages><Page1><Edit1 Class=\"VxTestBox\"/></Page1></Pages></GUI>"
+                  "<Reply><Edit1><Text>typed</Text></Edit1></Reply>"));
+    EXPECT_EQ(frame.ControlValue("Edit1"), "typed");
+    EXPECT_EQ(frame.ControlValue("edit1"), "typed") << "names compare without regard to case";
+    EXPECT_EQ(frame.ControlValue("Nothing"), "");
+    EXPECT_EQ(frame.ControlValue("VxInternalInfoButton"), "") << "no Text, Value or Checked";
+}
+
 TEST_F(FrameTest, LinkNeedsAFrameAsOwner)
 {
     QWidget notAFrame;

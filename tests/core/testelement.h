@@ -12,6 +12,7 @@
 class TVxTestBox : public QWidget
 {
     Q_OBJECT
+    Q_PROPERTY(QString Text MEMBER Value)
 public:
     class Link;
 

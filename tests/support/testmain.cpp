@@ -5,6 +5,7 @@
 
 #include "base/dialogs.h"
 #include "base/vxapplication.h"
+#include "elements/elementclasses.h"
 
 // Every test program runs headless, with its own home for settings and work
 // files, a pinned locale and dialogs that answer from a script.
@@ -23,5 +24,6 @@ int main(int argc, char **argv)
     testing::InitGoogleTest(&argc, argv);
     TVxApplication app(argc, argv);
     SetDialogProvider(std::make_unique<ScriptedDialogProvider>());
+    RegisterElementClasses();
     return RUN_ALL_TESTS();
 }
