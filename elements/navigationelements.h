@@ -1,0 +1,124 @@
+#pragma once
+
+#include <QPushButton>
+
+#include "controls/pagelist.h"
+#include "controls/tabrow.h"
+#include "core/xmllink.h"
+
+class TBottomAlign;
+class TVxNavButtonLink;
+class TVxPageListLink;
+class TVxTabRowLink;
+
+// The elements that move between the pages of a form from inside the form.
+// The page list and the tab row show the page captions and follow the shown
+// page; all three show the page the user picks through their link, so the
+// frame, its page menu and every other navigation element agree on it.
+
+class TVxPageList : public TPageList
+{
+    Q_OBJECT
+    Q_PROPERTY(bool DoFloat READ DoFloat WRITE SetDoFloat)
+    Q_PROPERTY(QObject *Link READ Link)
+public:
+    explicit TVxPageList(QObject *owner);
+
+    bool DoFloat() const;
+    void SetDoFloat(bool value);
+    TVxPageListLink *Link() const { return m_link; }
+
+private:
+    void Fill();
+    void Follow();
+
+    TVxPageListLink *m_link;
+};
+
+class TVxPageListLink : public TXMLLink
+{
+    Q_OBJECT
+public:
+    explicit TVxPageListLink(TVxPageList *list);
+
+    void ReadXml() override;
+    void WriteXml() override;
+    void PageChanged(TWinPage *page) override;
+
+private:
+    TVxPageList *m_list;
+};
+
+// Sits at the bottom edge of its page, as wide as the page.
+class TVxTabRow : public TTabrow
+{
+    Q_OBJECT
+    Q_PROPERTY(bool DoFloat READ DoFloat WRITE SetDoFloat)
+    Q_PROPERTY(QObject *Link READ Link)
+public:
+    explicit TVxTabRow(QObject *owner);
+
+    bool DoFloat() const;
+    void SetDoFloat(bool value);
+    TVxTabRowLink *Link() const { return m_link; }
+
+private:
+    void Fill();
+    void Follow();
+
+    TBottomAlign *m_align;
+    TVxTabRowLink *m_link;
+};
+
+class TVxTabRowLink : public TXMLLink
+{
+    Q_OBJECT
+public:
+    explicit TVxTabRowLink(TVxTabRow *row);
+
+    void ReadXml() override;
+    void WriteXml() override;
+    void PageChanged(TWinPage *page) override;
+
+private:
+    TVxTabRow *m_row;
+};
+
+// Shows one page; it is disabled while the form has no page of that index.
+class TVxNavButton : public QPushButton
+{
+    Q_OBJECT
+    Q_PROPERTY(bool DoFloat READ DoFloat WRITE SetDoFloat)
+    Q_PROPERTY(QObject *Link READ Link)
+    Q_PROPERTY(int PageIndex READ PageIndex WRITE SetPageIndex)
+    Q_PROPERTY(QString Caption READ text WRITE setText)
+public:
+    explicit TVxNavButton(QObject *owner);
+
+    bool DoFloat() const;
+    void SetDoFloat(bool value);
+    TVxNavButtonLink *Link() const { return m_link; }
+    // Takes effect on the enabled state with the next change of the pages.
+    int PageIndex() const { return m_pageIndex; }
+    void SetPageIndex(int index) { m_pageIndex = index; }
+
+private:
+    void Fill();
+
+    int m_pageIndex = 0;
+    TVxNavButtonLink *m_link;
+};
+
+class TVxNavButtonLink : public TXMLLink
+{
+    Q_OBJECT
+public:
+    explicit TVxNavButtonLink(TVxNavButton *button);
+
+    void ReadXml() override;
+    void WriteXml() override;
+    void PageChanged(TWinPage *page) override;
+
+private:
+    TVxNavButton *m_button;
+};
