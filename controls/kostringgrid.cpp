@@ -14,7 +14,7 @@
 class TKoStringGridModel : public QAbstractTableModel
 {
 public:
-    TKoStringGridModel(TKoStringGrid *grid) : QAbstractTableModel(grid), m_grid(grid) {}
+    explicit TKoStringGridModel(TKoStringGrid *grid) : QAbstractTableModel(grid), m_grid(grid) {}
 
     int rowCount(const QModelIndex &parent = {}) const override { return parent.isValid() ? 0 : int(m_rows.size()); }
     int columnCount(const QModelIndex &parent = {}) const override
@@ -152,16 +152,14 @@ private:
 class TKoStringGridDelegate : public QStyledItemDelegate
 {
 public:
-    TKoStringGridDelegate(TKoStringGrid *grid) : QStyledItemDelegate(grid), m_grid(grid) {}
+    explicit TKoStringGridDelegate(TKoStringGrid *grid) : QStyledItemDelegate(grid), m_grid(grid) {}
 
-    QWidget *createEditor(QWidget *parent, const QStyleOptionViewItem &option, const QModelIndex &index) const override
+    QWidget *createEditor(QWidget *parent, const QStyleOptionViewItem &, const QModelIndex &) const override
     {
         auto *editor = new QLineEdit(parent);
         editor->setFrame(false);
         auto *self = const_cast<TKoStringGridDelegate *>(this);
         QObject::connect(editor, &QLineEdit::textEdited, self, [self, editor] { Q_EMIT self->commitData(editor); });
-        Q_UNUSED(option);
-        Q_UNUSED(index);
         return editor;
     }
 
@@ -515,11 +513,11 @@ void TKoStringGrid::keyReleaseEvent(QKeyEvent *event)
 
 void TKoStringGrid::NoteTypedKey(const QKeyEvent *event)
 {
+    // Backspace and Escape are characters too; Delete comes as a key only.
     const QString text = event->text();
-    if (text.isEmpty() || text == QLatin1String("\t") || text == QLatin1String("\r"))
+    if (text.isEmpty() || text == QLatin1String("\t") || text == QLatin1String("\r") || text == QLatin1String("\x7f"))
         return;
-    if (text.at(0).isPrint())
-        m_modified = true;
+    m_modified = true;
 }
 
 void TKoStringGrid::TitleClicked(int col)

@@ -175,10 +175,15 @@ TEST(KoStringGridTest, TypingEditsOnlyWritableColumnsButAlwaysMarksTheGrid)
     EXPECT_EQ(grid.Cells(1, 1), "") << "a read-only column is not edited";
     EXPECT_TRUE(grid.Modified());
 
+    for (Qt::Key key : {Qt::Key_Tab, Qt::Key_Return, Qt::Key_Left}) {
+        grid.SetModified(false);
+        QTest::keyClick(&grid, key);
+        EXPECT_FALSE(grid.Modified()) << "no change: " << key;
+    }
+    grid.SetCol(0);
     grid.SetModified(false);
-    QTest::keyClick(&grid, Qt::Key_Tab);
-    QTest::keyClick(&grid, Qt::Key_Return);
-    EXPECT_FALSE(grid.Modified()) << "Tab and Return are no changes";
+    QTest::keyClick(&grid, Qt::Key_Backspace);
+    EXPECT_TRUE(grid.Modified()) << "Backspace is a typed character";
 }
 
 TEST(KoStringGridTest, DeletingWhileEditingDoesNotBringTheTextBack)
