@@ -3,10 +3,22 @@
 #include "core/elementregistry.h"
 #include "core/vxframe.h"
 #include "elements/navigationelements.h"
+#include "elements/vxcheckbox.h"
+#include "elements/vxdropdown.h"
+#include "elements/vxedit.h"
+#include "elements/vxgrid.h"
+#include "elements/vxmemo.h"
+#include "elements/vxradiobutton.h"
 
 void RegisterElementClasses()
 {
     auto &registry = TElementRegistry::Instance();
+    registry.Register<TVxEdit>(QStringLiteral("TVxEdit"));
+    registry.Register<TVxDropDown>(QStringLiteral("TVxDropDown"));
+    registry.Register<TVxMemo>(QStringLiteral("TVxMemo"));
+    registry.Register<TVxCheckBox>(QStringLiteral("TVxCheckBox"));
+    registry.Register<TVxRadioButton>(QStringLiteral("TVxRadioButton"));
+    registry.Register<TVxGrid>(QStringLiteral("TVxGrid"));
     registry.Register<TVxPageList>(QStringLiteral("TVxPageList"));
     registry.Register<TVxTabRow>(QStringLiteral("TVxTabRow"));
     registry.Register<TVxNavButton>(QStringLiteral("TVxNavButton"));

@@ -1,0 +1,112 @@
+#pragma once
+
+#include <QPixmap>
+#include <QWidget>
+
+#include <functional>
+
+// A caption drawn on its parent's surface: transparent, left and top aligned,
+// line breaks start new lines. The font colour is kept with SetFontColor
+// (base/widgetcolors.h).
+class TJText : public QWidget
+{
+    Q_OBJECT
+    Q_PROPERTY(QString Caption READ Caption WRITE SetCaption)
+public:
+    explicit TJText(QWidget *parent = nullptr);
+
+    QString Caption() const { return m_caption; }
+    void SetCaption(const QString &caption);
+
+    // Raised by Click before the control changes its own state, so handlers
+    // still see the state from before the click.
+    std::function<void(QObject *sender)> OnClick;
+
+    // A completed left click lands here. Elements override it to decide
+    // whether the control's own click runs (not in design mode, say).
+    virtual void Click();
+
+protected:
+    // The x position at which the caption starts.
+    int TextIndent() const { return m_textIndent; }
+    void SetTextIndent(int indent);
+
+    void paintEvent(QPaintEvent *event) override;
+    void mouseReleaseEvent(QMouseEvent *event) override;
+    void changeEvent(QEvent *event) override;
+
+private:
+    QString m_caption;
+    int m_textIndent = 0;
+};
+
+// A check box drawn as a caption beside a 13 x 13 box.
+class TJCheckBox : public TJText
+{
+    Q_OBJECT
+    Q_PROPERTY(bool Checked READ Checked WRITE SetChecked)
+public:
+    explicit TJCheckBox(QWidget *parent = nullptr);
+
+    bool Checked() const { return m_checked; }
+    // Raises no event.
+    void SetChecked(bool value);
+
+    void Click() override;
+
+protected:
+    void paintEvent(QPaintEvent *event) override;
+
+private:
+    bool m_checked = false;
+    QPixmap m_checkedBitmap;
+    QPixmap m_uncheckedBitmap;
+};
+
+// A radio button. The radio boxes among one parent's direct children that
+// share a GroupID form a group: checking one unchecks the others.
+class TJRadioBox : public TJText
+{
+    Q_OBJECT
+    Q_PROPERTY(bool Checked READ Checked WRITE SetChecked)
+    Q_PROPERTY(int GroupID READ GroupID WRITE SetGroupID)
+public:
+    explicit TJRadioBox(QWidget *parent = nullptr);
+
+    bool Checked() const { return m_checked; }
+    void SetChecked(bool value);
+    int GroupID() const { return m_groupID; }
+    // A new group leaves this box unchecked.
+    void SetGroupID(int value);
+
+    void Click() override;
+
+protected:
+    void paintEvent(QPaintEvent *event) override;
+
+private:
+    void ClearChecked();
+
+    bool m_checked = false;
+    int m_groupID = 0;
+    QPixmap m_checkedBitmap;
+    QPixmap m_uncheckedBitmap;
+};
+
+// A caption that opens its URL with the desktop's program for it when clicked.
+class TJURL : public TJText
+{
+    Q_OBJECT
+    Q_PROPERTY(QString URL READ URL WRITE SetURL)
+public:
+    explicit TJURL(QWidget *parent = nullptr);
+
+    QString URL() const { return m_url; }
+    void SetURL(const QString &url) { m_url = url; }
+
+    // %NAME% parts of the URL are expanded from the environment on opening.
+    void Click() override;
+
+private:
+    QString m_url;
+};

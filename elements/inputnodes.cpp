@@ -1,0 +1,71 @@
+#include "elements/inputnodes.h"
+
+#include <QWidget>
+
+#include "base/widgetcolors.h"
+#include "core/taborder.h"
+#include "core/xmllink.h"
+#include "xml/xmlvalues.h"
+
+QFont DefaultElementFont()
+{
+    QFont font(QStringLiteral("MS Sans Serif"));
+    font.setPointSize(8);
+    return font;
+}
+
+void SetElementFont(QWidget *control)
+{
+    control->setFont(DefaultElementFont());
+    SetFontColor(control, clBlack);
+}
+
+void SetBoxLook(QWidget *control)
+{
+    SetElementFont(control);
+    SetControlColor(control, clWhite);
+}
+
+void ReadElementFont(const TXmlNode &node, QWidget *control)
+{
+    QFont font = control->font();
+    TColor color = clBlack;
+    TXMLLink::ReadFont(node.Find("Font"), font, color, clBlack);
+    control->setFont(font);
+    SetFontColor(control, color);
+}
+
+void WriteElementFont(TXmlNode node, const QWidget *control)
+{
+    TXMLLink::WriteFont(node.FindOrCreate("Font"), control->font(), FontColor(control, clBlack));
+}
+
+void ReadTabOrder(const TXmlNode &node, QWidget *control)
+{
+    SetTabOrder(control, TextToInt(node.Find("TabOrder").Text(), TabOrderOf(control)));
+}
+
+void WriteTabOrder(TXmlNode node, const QWidget *control)
+{
+    node.FindOrCreate("TabOrder").SetText(IntToText(TabOrderOf(control)));
+}
+
+void ReadBoxNodes(const TXmlNode &node, QWidget *control)
+{
+    SetControlColor(control, TXMLLink::ReadColor(node.Find("Color"), clWhite));
+    ReadTabOrder(node, control);
+    ReadElementFont(node, control);
+}
+
+void WriteBoxNodes(TXmlNode node, const QWidget *control)
+{
+    TXMLLink::WriteColor(node.FindOrCreate("Color"), ControlColor(control, clWhite));
+    WriteTabOrder(node, control);
+    WriteElementFont(node, control);
+}
+
+void WriteCheckedValues(TXmlNode replyNode, bool checked)
+{
+    replyNode.FindOrCreate("Checked").SetText(BoolToText(checked));
+    replyNode.FindOrCreate("Value").SetText(checked ? QStringLiteral("1") : QStringLiteral("0"));
+}
