@@ -29,6 +29,7 @@ TButtEdit::TButtEdit(QWidget *parent)
     });
     connect(m_button, &QPushButton::clicked, this, &TButtEdit::ButtonClick);
     resize(121, 21);
+    LayoutChildren();
 }
 
 QString TButtEdit::Text() const
@@ -82,6 +83,19 @@ void TButtEdit::SetColor(TColor color)
 void TButtEdit::resizeEvent(QResizeEvent *event)
 {
     TKoControl::resizeEvent(event);
+    LayoutChildren();
+}
+
+void TButtEdit::changeEvent(QEvent *event)
+{
+    // A new border changes the client area.
+    if (event->type() == QEvent::ContentsRectChange)
+        LayoutChildren();
+    TKoControl::changeEvent(event);
+}
+
+void TButtEdit::LayoutChildren()
+{
     const QRect client = contentsRect();
     m_button->setGeometry(client.right() + 1 - ButtonWidth, client.top(), ButtonWidth, client.height());
     m_edit->setGeometry(client.left(), client.top(), client.width() - ButtonWidth - 3, client.height());

@@ -41,10 +41,14 @@ public:
 
 protected:
     void resizeEvent(QResizeEvent *event) override;
+    void changeEvent(QEvent *event) override;
+    // Clicks on the control's own surface raise nothing.
+    void mouseReleaseEvent(QMouseEvent *event) override { QWidget::mouseReleaseEvent(event); }
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
     void ButtonClick();
+    void LayoutChildren();
     QString Cased(const QString &text) const;
 
     QLineEdit *m_edit;
