@@ -1,7 +1,5 @@
 #include "controls/jtext.h"
 
-#include <QEvent>
-#include <QMouseEvent>
 #include <QPainter>
 
 #include "base/filemanager.h"
@@ -22,7 +20,7 @@ QString WithPlainLineBreaks(QString text)
 
 // ---------------------------------------------------------------- TJText
 
-TJText::TJText(QWidget *parent) : QWidget(parent)
+TJText::TJText(QWidget *parent) : TGraphicControl(parent)
 {
     resize(73, 16);
 }
@@ -41,33 +39,13 @@ void TJText::SetTextIndent(int indent)
     update();
 }
 
-void TJText::Click()
-{
-    if (OnClick)
-        OnClick(this);
-}
-
 void TJText::paintEvent(QPaintEvent *)
 {
     QPainter painter(this);
     painter.setFont(font());
-    painter.setPen(ColorToQColor(FontColor(this, clWindowText)));
+    painter.setPen(TextColor());
     painter.drawText(rect().adjusted(m_textIndent, 0, 0, 0), Qt::AlignLeft | Qt::AlignTop,
                      WithPlainLineBreaks(m_caption));
-}
-
-void TJText::mouseReleaseEvent(QMouseEvent *event)
-{
-    if (event->button() == Qt::LeftButton && rect().contains(event->position().toPoint()))
-        Click();
-    QWidget::mouseReleaseEvent(event);
-}
-
-void TJText::changeEvent(QEvent *event)
-{
-    if (event->type() == QEvent::FontChange || event->type() == QEvent::PaletteChange)
-        update();
-    QWidget::changeEvent(event);
 }
 
 // ---------------------------------------------------------------- TJCheckBox

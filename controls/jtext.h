@@ -1,14 +1,13 @@
 #pragma once
 
 #include <QPixmap>
-#include <QWidget>
 
-#include <functional>
+#include "controls/graphiccontrol.h"
 
 // A caption drawn on its parent's surface: transparent, left and top aligned,
 // line breaks start new lines. The font colour is kept with SetFontColor
 // (base/widgetcolors.h).
-class TJText : public QWidget
+class TJText : public TGraphicControl
 {
     Q_OBJECT
     Q_PROPERTY(QString Caption READ Caption WRITE SetCaption)
@@ -18,22 +17,12 @@ public:
     QString Caption() const { return m_caption; }
     void SetCaption(const QString &caption);
 
-    // Raised by Click before the control changes its own state, so handlers
-    // still see the state from before the click.
-    std::function<void(QObject *sender)> OnClick;
-
-    // A completed left click lands here. Elements override it to decide
-    // whether the control's own click runs (not in design mode, say).
-    virtual void Click();
-
 protected:
     // The x position at which the caption starts.
     int TextIndent() const { return m_textIndent; }
     void SetTextIndent(int indent);
 
     void paintEvent(QPaintEvent *event) override;
-    void mouseReleaseEvent(QMouseEvent *event) override;
-    void changeEvent(QEvent *event) override;
 
 private:
     QString m_caption;

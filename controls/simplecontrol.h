@@ -16,7 +16,7 @@ public:
     explicit TSimpleControl(QWidget *parent = nullptr);
 
     TColor Color() const { return m_color; }
-    void SetColor(TColor color);
+    virtual void SetColor(TColor color);
 
     std::function<void(QObject *sender)> OnClick;
     std::function<void(QObject *sender)> OnDblClick;

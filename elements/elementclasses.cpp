@@ -2,6 +2,7 @@
 
 #include "core/elementregistry.h"
 #include "core/vxframe.h"
+#include "elements/displayelements.h"
 #include "elements/navigationelements.h"
 #include "elements/vxcheckbox.h"
 #include "elements/vxdropdown.h"
@@ -13,6 +14,12 @@
 void RegisterElementClasses()
 {
     auto &registry = TElementRegistry::Instance();
+    registry.Register<TVxLabel>(QStringLiteral("TVxLabel"));
+    registry.Register<TVxCaption>(QStringLiteral("TVxCaption"));
+    registry.Register<TVxUmbrella>(QStringLiteral("TVxUmbrella"));
+    registry.Register<TVxBevel>(QStringLiteral("TVxBevel"));
+    registry.Register<TVxShape>(QStringLiteral("TVxShape"));
+    registry.Register<TVxImage>(QStringLiteral("TVxImage"));
     registry.Register<TVxEdit>(QStringLiteral("TVxEdit"));
     registry.Register<TVxDropDown>(QStringLiteral("TVxDropDown"));
     registry.Register<TVxMemo>(QStringLiteral("TVxMemo"));
@@ -22,4 +29,5 @@ void RegisterElementClasses()
     registry.Register<TVxPageList>(QStringLiteral("TVxPageList"));
     registry.Register<TVxTabRow>(QStringLiteral("TVxTabRow"));
     registry.Register<TVxNavButton>(QStringLiteral("TVxNavButton"));
+    registry.Register<TVxFileOpenImage>(QStringLiteral("TVxFileOpenImage"));
 }

@@ -1,0 +1,29 @@
+#pragma once
+
+#include <QByteArray>
+#include <QImage>
+
+#include "controls/graphiccontrol.h"
+
+// A picture loaded from the bytes of a picture file, drawn as large as fits
+// while keeping its proportions. The bytes are kept as they came, so that the
+// picture is written back exactly as it was read, whatever its format.
+class TPictureBox : public TGraphicControl
+{
+    Q_OBJECT
+public:
+    explicit TPictureBox(QWidget *parent = nullptr);
+
+    // Empty bytes clear the picture; bytes that are no picture leave it empty
+    // but are still kept.
+    void SetPictureData(const QByteArray &data);
+    const QByteArray &PictureData() const { return m_data; }
+    const QImage &Picture() const { return m_picture; }
+
+protected:
+    void paintEvent(QPaintEvent *event) override;
+
+private:
+    QByteArray m_data;
+    QImage m_picture;
+};
