@@ -46,7 +46,7 @@ build() {
 }
 
 run() {
-  local file="${1:-$build/samples/sample.vxf}"
+  local file="${1:-$here/samples/sample.vxf}"
   file=$(realpath "$file")
   if [ -n "${DISPLAY:-}${WAYLAND_DISPLAY:-}" ]; then
     exec "$build/programs/vxform" "$file"

@@ -43,8 +43,8 @@ TPopWindow *THelpButton::ShowPopup()
         canvas.drawText(sender->rect().adjusted(TextInset, TextInset, -TextInset, -TextInset), TextFlags, text);
     };
 
-    // The button's position in its parent, taken as a point of its window.
-    const QPoint p = window()->mapToGlobal(pos());
+    // The button's own place on the screen, wherever it sits inside the form.
+    const QPoint p = mapToGlobal(QPoint(0, 0));
     const QRect textArea(TextInset, TextInset, PopupWidth - 2 * TextInset, 0x7FFF);
     const QRect measured = QFontMetrics(font()).boundingRect(textArea, TextFlags, text);
     const int height = (text.isEmpty() ? TextInset : measured.bottom() + 1) + 6;

@@ -20,6 +20,10 @@ TWinPages *TWinPage::Container() const
 void TWinPage::SetColor(TColor color)
 {
     m_color = color;
+    // Controls that take their parent's colour read it from the palette.
+    QPalette pal = palette();
+    pal.setColor(QPalette::Window, ColorToQColor(color));
+    setPalette(pal);
     update();
 }
 

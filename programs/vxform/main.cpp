@@ -10,7 +10,8 @@
 #include "elements/elementclasses.h"
 
 // Until the viewer window exists, the program shows the live frame in a plain
-// window. --screenshot PATH saves the screen once the form is shown and quits.
+// window. --screenshot PATH saves the screen once the form is shown and quits;
+// --page N shows page N (from 1) first.
 int main(int argc, char **argv)
 {
     TVxApplication app(argc, argv);
@@ -20,6 +21,12 @@ int main(int argc, char **argv)
     QString screenshot;
     if (const int at = args.indexOf(QStringLiteral("--screenshot")); at >= 0 && at + 1 < args.size()) {
         screenshot = args[at + 1];
+        args.remove(at, 2);
+    }
+
+    int firstPage = 0;
+    if (const int at = args.indexOf(QStringLiteral("--page")); at >= 0 && at + 1 < args.size()) {
+        firstPage = args[at + 1].toInt() - 1;
         args.remove(at, 2);
     }
 
@@ -38,6 +45,7 @@ int main(int argc, char **argv)
             TVxApplication::ShowException(error);
         }
     }
+    frame->SetActivePageIndex(firstPage);
     window.setFixedSize(frame->size());
     showTitle();
     window.show();

@@ -283,6 +283,24 @@ TEST(HelpButtonTest, OpensItsPopupBesideItAndEscapeClosesIt)
     }
 }
 
+TEST(HelpButtonTest, PopupOpensAtTheButtonOnANestedPage)
+{
+    QWidget form;
+    form.setGeometry(10, 20, 300, 200);
+    auto *page = new QWidget(&form);
+    page->setGeometry(30, 40, 200, 100);
+    auto *button = new THelpButton(page);
+    button->move(4, 5);
+    button->SetText("Help");
+    form.show();
+    QTest::mouseClick(button, Qt::LeftButton);
+    const QList<TPopWindow *> pops = PopWindows();
+    ASSERT_EQ(pops.size(), 1);
+    EXPECT_EQ(pops[0]->pos(), button->mapToGlobal(QPoint(0, 0)));
+    pops[0]->close();
+    FlushDeferredCalls();
+}
+
 TEST(ButtEditTest, ReturnClicksOnceAndKeepsTheText)
 {
     QWidget form;

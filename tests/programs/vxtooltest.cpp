@@ -41,7 +41,7 @@ TEST(VxToolTest, InfoListsTheInformationInOrder)
     EXPECT_EQ(result.status, 0) << result.err.toStdString();
     const QList<QByteArray> lines = result.out.trimmed().split('\n');
     ASSERT_GE(lines.size(), 26);
-    EXPECT_EQ(lines[0], "Title=Sample form");
+    EXPECT_EQ(lines[0], "Title=Membership application");
     EXPECT_EQ(lines[19], "Version=1.0");
     EXPECT_TRUE(lines[4].startsWith("FileName=") && lines[4].endsWith("sample.vxt"));
 }
@@ -57,6 +57,28 @@ TEST(VxToolTest, TemplateToFormAndBackKeepsTheBytes)
     const QByteArray original = ReadFileBytes(Sample());
     const QByteArray roundTrip = ReadFileBytes(back);
     EXPECT_EQ(WithoutStampedLines(roundTrip), WithoutStampedLines(original));
+}
+
+TEST(VxToolTest, BundledFormIsMadeFromItsTemplate)
+{
+    QTemporaryDir dir;
+    const QString back = dir.filePath("back.vxt");
+    ASSERT_EQ(RunTool({"convert", "--design", SourceDir() + "/samples/sample.vxf", back}).status, 0);
+    EXPECT_EQ(WithoutStampedLines(ReadFileBytes(back)), WithoutStampedLines(ReadFileBytes(Sample())))
+        << "samples/sample.vxf is out of date: remake it with vxtool convert --design";
+}
+
+TEST(VxToolTest, ValuesListsEveryElement)
+{
+    const ToolResult result = RunTool({"values", Sample()});
+    EXPECT_EQ(result.status, 0) << result.err.toStdString();
+    const QList<QByteArray> lines = result.out.split('\n');
+    EXPECT_EQ(lines.first(), "VxCaption1=") << "captions answer empty";
+    EXPECT_TRUE(lines.contains("VxEdit1=Ada Lovelace"));
+    EXPECT_TRUE(lines.contains("VxRadioButton1=True"));
+    EXPECT_TRUE(lines.contains("VxRadioButton2=False"));
+    EXPECT_TRUE(lines.contains("VxDropDown1=Family"));
+    EXPECT_TRUE(lines.contains("VxMemo1=")) << "memos answer empty";
 }
 
 TEST(VxToolTest, ExitStatusTellsWhatWentWrong)
@@ -91,7 +113,7 @@ TEST(VxToolTest, ConvertHonoursExplicitFlags)
     const QString text = dir.filePath("reply.dat");
     ASSERT_EQ(RunTool({"convert", Sample(), text, "30"}).status, 0);
     const QByteArray lines = ReadFileBytes(text);
-    EXPECT_TRUE(lines.startsWith("/VxForm/Information/Title=Sample form\r\n"));
+    EXPECT_TRUE(lines.startsWith("/VxForm/Information/Title=Membership application\r\n"));
     EXPECT_FALSE(lines.contains("GUI"));
 }
 
