@@ -58,16 +58,38 @@ QList<QObject *> OwnedComponents(const QObject *owner)
     return result;
 }
 
+namespace {
+
+// Names are compared first: asking for the owner is by far the dearer test.
+QObject *FindOwnedByName(const QObject *owner, const QString &name, const QObject *except)
+{
+    const QList<QObject *> descendants = owner->findChildren<QObject *>();
+    for (QObject *object : descendants) {
+        if (object != except && object->objectName().compare(name, Qt::CaseInsensitive) == 0 &&
+            ComponentOwner(object) == owner)
+            return object;
+    }
+    return nullptr;
+}
+
+void CheckIdent(const QString &name)
+{
+    if (!IsValidIdent(name))
+        throw EVxError(QString("Component name \"%1\" is not a valid identifier").arg(name));
+}
+
+[[noreturn]] void NameTaken(const QString &name)
+{
+    throw EVxError(QString("A component named %1 already exists").arg(name));
+}
+
+} // namespace
+
 QObject *FindComponent(const QObject *owner, const QString &name)
 {
     if (!owner || name.isEmpty())
         return nullptr;
-    const QList<QObject *> owned = OwnedComponents(owner);
-    for (QObject *object : owned) {
-        if (object->objectName().compare(name, Qt::CaseInsensitive) == 0)
-            return object;
-    }
-    return nullptr;
+    return FindOwnedByName(owner, name, nullptr);
 }
 
 bool IsValidIdent(const QString &name)
@@ -88,15 +110,26 @@ void SetComponentName(QObject *component, const QString &name)
 {
     if (!component || component->objectName() == name)
         return;
-    if (!IsValidIdent(name))
-        throw EVxError(QString("Component name \"%1\" is not a valid identifier").arg(name));
-    if (const QObject *owner = ComponentOwner(component)) {
-        const QList<QObject *> owned = OwnedComponents(owner);
-        for (const QObject *other : owned) {
-            if (other != component && other->objectName().compare(name, Qt::CaseInsensitive) == 0)
-                throw EVxError(QString("A component named %1 already exists").arg(name));
-        }
-    }
+    CheckIdent(name);
+    if (const QObject *owner = ComponentOwner(component); owner && FindOwnedByName(owner, name, component))
+        NameTaken(name);
+    component->setObjectName(name);
+}
+
+TComponentNamer::TComponentNamer(const QObject *owner)
+{
+    for (const QObject *component : OwnedComponents(owner))
+        if (!component->objectName().isEmpty())
+            m_taken.insert(component->objectName().toLower());
+}
+
+void TComponentNamer::Name(QObject *component, const QString &name)
+{
+    CheckIdent(name);
+    const QString key = name.toLower();
+    if (m_taken.contains(key))
+        NameTaken(name);
+    m_taken.insert(key);
     component->setObjectName(name);
 }
 

@@ -2,6 +2,7 @@
 
 #include <QList>
 #include <QObject>
+#include <QSet>
 #include <QString>
 
 // The class library separates a component's owner (lifetime and name scope)
@@ -19,6 +20,20 @@ bool IsValidIdent(const QString &name);
 // identifier and unique (without regard to case) among its owner's
 // components; otherwise EVxError is thrown and the name stays.
 void SetComponentName(QObject *component, const QString &name);
+
+// Names many new components of one owner in a row, as a load does: the names
+// already taken are gathered once, so naming stays linear in the form's size.
+// The components named must not be renamed in other ways meanwhile.
+class TComponentNamer
+{
+public:
+    explicit TComponentNamer(const QObject *owner);
+    // As SetComponentName, for a component that has no name yet.
+    void Name(QObject *component, const QString &name);
+
+private:
+    QSet<QString> m_taken;
+};
 
 class TComponentQuery
 {

@@ -1,5 +1,6 @@
 #include "core/taborder.h"
 
+#include <QPointer>
 #include <QVariant>
 #include <QWidget>
 
@@ -8,6 +9,7 @@
 namespace {
 
 const char *const TabOrderProperty = "vxTabOrder";
+const char *const PendingProperty = "vxTabOrderPending";
 
 QList<QWidget *> Siblings(const QWidget *control)
 {
@@ -32,13 +34,35 @@ int TabOrderOf(const QWidget *control)
 void SetTabOrder(QWidget *control, int order)
 {
     control->setProperty(TabOrderProperty, qMax(0, order));
+    QWidget *parent = control->parentWidget();
+    if (!parent || parent->property(PendingProperty).toBool())
+        return;
+    // A load numbers hundreds of controls in a row: chain them once, after
+    // the current event, instead of once per control.
+    parent->setProperty(PendingProperty, true);
+    QPointer<QWidget> guard(parent);
+    QMetaObject::invokeMethod(parent, [guard] {
+        if (guard)
+            ApplyTabOrder(guard);
+    }, Qt::QueuedConnection);
+}
+
+void ApplyTabOrder(QWidget *parent)
+{
+    parent->setProperty(PendingProperty, QVariant());
     QList<QWidget *> numbered;
-    for (QWidget *sibling : Siblings(control))
-        if (sibling->property(TabOrderProperty).isValid())
-            numbered.append(sibling);
+    for (QWidget *child : parent->findChildren<QWidget *>(Qt::FindDirectChildrenOnly))
+        if (child->property(TabOrderProperty).isValid())
+            numbered.append(child);
     std::stable_sort(numbered.begin(), numbered.end(), [](QWidget *a, QWidget *b) {
         return a->property(TabOrderProperty).toInt() < b->property(TabOrderProperty).toInt();
     });
     for (int i = 1; i < numbered.size(); ++i)
         QWidget::setTabOrder(numbered[i - 1], numbered[i]);
+}
+
+void ApplyPendingTabOrder(QWidget *parent)
+{
+    if (parent && parent->property(PendingProperty).toBool())
+        ApplyTabOrder(parent);
 }

@@ -7,6 +7,10 @@ class QWidget;
 
 // The stored position, else the control's place among its parent's children.
 int TabOrderOf(const QWidget *control);
-// Stores the position and re-chains the parent's numbered children in order
-// (ties keep their order of creation).
+// Stores the position; the parent's numbered children are re-chained in
+// order (ties keep their order of creation) after the current event, or at
+// once by ApplyTabOrder.
 void SetTabOrder(QWidget *control, int order);
+void ApplyTabOrder(QWidget *parent);
+// ApplyTabOrder when numbers changed since the last chaining.
+void ApplyPendingTabOrder(QWidget *parent);

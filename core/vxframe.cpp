@@ -21,6 +21,7 @@
 #include "controls/winpages.h"
 #include "core/elementregistry.h"
 #include "core/forminfo.h"
+#include "core/taborder.h"
 #include "core/framebuttonart.h"
 #include "core/xmllink.h"
 #include "xml/xmldocument.h"
@@ -173,12 +174,13 @@ void TVxFrame::LoadFromStream(QIODevice &stream, TFormFileFlags flags)
 
     m_loading = true;
     try {
+        TComponentNamer namer(this);
         for (const TXmlNode &pageNode : gui.Find("Pages").Children()) {
             TWinPage *page = AddPage(false);
             SetComponentName(page, pageNode.Name());
             page->SetCaption(pageNode.Attribute("Caption"));
             page->SetColor(TextToColor(pageNode.Attribute("Color"), m_color));
-            CreateElements(pageNode, page);
+            CreateElements(pageNode, page, namer);
         }
         const QList<TXMLLink *> links = m_links;
         for (TXMLLink *link : links) {
@@ -215,7 +217,7 @@ void TVxFrame::LoadFromStream(QIODevice &stream, TFormFileFlags flags)
     }, this);
 }
 
-void TVxFrame::CreateElements(const TXmlNode &pageNode, TWinPage *page)
+void TVxFrame::CreateElements(const TXmlNode &pageNode, TWinPage *page, TComponentNamer &namer)
 {
     for (const TXmlNode &child : pageNode.Children()) {
         QString className = child.Attribute("Class");
@@ -230,7 +232,7 @@ void TVxFrame::CreateElements(const TXmlNode &pageNode, TWinPage *page)
         }
         element->setParent(page);
         element->show();
-        SetComponentName(element, child.Name());
+        namer.Name(element, child.Name());
     }
 }
 
@@ -401,6 +403,7 @@ void TVxFrame::PagesChange(TWinPage *page, int index)
 
 void TVxFrame::FocusFirstControl()
 {
+    ApplyPendingTabOrder(ActivePage());
     for (QWidget *w = nextInFocusChain(); w && w != this; w = w->nextInFocusChain()) {
         if (isAncestorOf(w) && (w->focusPolicy() & Qt::TabFocus) == Qt::TabFocus && w->isVisibleTo(this) && w->isEnabled()) {
             w->setFocus(Qt::TabFocusReason);

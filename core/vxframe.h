@@ -10,6 +10,7 @@
 #include "core/formfileflags.h"
 
 class QIODevice;
+class TComponentNamer;
 class TDynMenu;
 class TSimpleControl;
 class TSmallButton;
@@ -117,7 +118,7 @@ protected:
 
 private:
     void CreateButtons();
-    void CreateElements(const TXmlNode &pageNode, TWinPage *page);
+    void CreateElements(const TXmlNode &pageNode, TWinPage *page, TComponentNamer &namer);
     void PagesChange(TWinPage *page, int index);
     void RefreshPageMenu(bool checkActive);
     void InfoChanged();
