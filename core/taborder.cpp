@@ -57,6 +57,10 @@ void ApplyTabOrder(QWidget *parent)
     std::stable_sort(numbered.begin(), numbered.end(), [](QWidget *a, QWidget *b) {
         return a->property(TabOrderProperty).toInt() < b->property(TabOrderProperty).toInt();
     });
+    // Qt only moves the second widget of a pair forward in the chain, so the
+    // first is pulled to the front of the parent's run and the rest follow it.
+    if (!numbered.isEmpty())
+        QWidget::setTabOrder(parent, numbered.first());
     for (int i = 1; i < numbered.size(); ++i)
         QWidget::setTabOrder(numbered[i - 1], numbered[i]);
 }

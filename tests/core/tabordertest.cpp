@@ -23,6 +23,7 @@ TEST(TabOrderTest, FocusChainFollowsTheNumbers)
     EXPECT_EQ(edits[1]->nextInFocusChain(), edits[3]);
     EXPECT_EQ(edits[3]->nextInFocusChain(), edits[2]);
     EXPECT_EQ(edits[2]->nextInFocusChain(), edits[0]);
+    EXPECT_EQ(page.nextInFocusChain(), edits[1]);
 
     SetTabOrder(edits[0], 0); // ties keep their order of creation
     ApplyPendingTabOrder(&page);
