@@ -9,7 +9,8 @@ namespace {
 
 TEST(TabOrderTest, FocusChainFollowsTheNumbers)
 {
-    QWidget page;
+    QWidget window; // pages always sit inside a window
+    QWidget &page = *new QWidget(&window);
     QList<QLineEdit *> edits;
     for (int i = 0; i < 4; ++i)
         edits << new QLineEdit(&page);
