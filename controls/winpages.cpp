@@ -4,6 +4,7 @@
 #include <QPainter>
 
 #include "base/componentquery.h"
+#include "base/taborder.h"
 #include "base/vxerror.h"
 
 TWinPage::TWinPage(TWinPages *container) : QWidget(container)
@@ -31,6 +32,11 @@ void TWinPage::paintEvent(QPaintEvent *event)
 {
     QPainter painter(this);
     painter.fillRect(event->rect(), ColorToQColor(m_color));
+}
+
+bool TWinPage::focusNextPrevChild(bool next)
+{
+    return FocusNextChildInTabOrder(this, next) || QWidget::focusNextPrevChild(next);
 }
 
 void TWinPage::mousePressEvent(QMouseEvent *event)
@@ -124,19 +130,15 @@ void TWinPages::SetActivePage(TWinPage *page)
 
 void TWinPages::FocusFirstControl()
 {
-    QWidget *fallback = nullptr;
-    for (QWidget *w = nextInFocusChain(); w && w != this; w = w->nextInFocusChain()) {
-        if (!isAncestorOf(w) || !w->isVisibleTo(window()) || !w->isEnabled())
-            continue;
-        if ((w->focusPolicy() & Qt::TabFocus) == Qt::TabFocus) {
-            w->setFocus(Qt::TabFocusReason);
-            return;
+    if (m_activePage && !FocusFirstChildInTabOrder(m_activePage)) {
+        // No tab stop: any control that takes the focus at all.
+        for (QWidget *child : m_activePage->findChildren<QWidget *>()) {
+            if (child->focusPolicy() != Qt::NoFocus && child->isEnabled() && child->isVisibleTo(window())) {
+                child->setFocus(Qt::OtherFocusReason);
+                return;
+            }
         }
-        if (!fallback && w->focusPolicy() != Qt::NoFocus)
-            fallback = w;
     }
-    if (fallback)
-        fallback->setFocus(Qt::OtherFocusReason);
 }
 
 void TWinPages::SetActivePageIndex(int index)

@@ -30,6 +30,8 @@ protected:
     void mousePressEvent(QMouseEvent *event) override;
     void mouseReleaseEvent(QMouseEvent *event) override;
     void mouseDoubleClickEvent(QMouseEvent *event) override;
+    // Tab and Backtab between the page's elements follow their tab order numbers.
+    bool focusNextPrevChild(bool next) override;
 
 private:
     TWinPages *Container() const;

@@ -21,7 +21,7 @@
 #include "controls/winpages.h"
 #include "core/elementregistry.h"
 #include "core/forminfo.h"
-#include "core/taborder.h"
+#include "base/taborder.h"
 #include "core/framebuttonart.h"
 #include "core/xmllink.h"
 #include "xml/xmldocument.h"
@@ -403,13 +403,8 @@ void TVxFrame::PagesChange(TWinPage *page, int index)
 
 void TVxFrame::FocusFirstControl()
 {
-    ApplyPendingTabOrder(ActivePage());
-    for (QWidget *w = nextInFocusChain(); w && w != this; w = w->nextInFocusChain()) {
-        if (isAncestorOf(w) && (w->focusPolicy() & Qt::TabFocus) == Qt::TabFocus && w->isVisibleTo(this) && w->isEnabled()) {
-            w->setFocus(Qt::TabFocusReason);
-            return;
-        }
-    }
+    if (TWinPage *page = ActivePage())
+        FocusFirstChildInTabOrder(page);
 }
 
 void TVxFrame::RefreshPageMenu(bool checkActive)

@@ -3,7 +3,7 @@
 #include <QWidget>
 
 #include "base/widgetcolors.h"
-#include "core/taborder.h"
+#include "base/taborder.h"
 #include "core/xmllink.h"
 #include "xml/xmlvalues.h"
 

@@ -1,8 +1,10 @@
+#include <QLineEdit>
 #include <QTest>
 
 #include <gtest/gtest.h>
 
 #include "controls/dynmenu.h"
+#include "base/taborder.h"
 #include "controls/winpages.h"
 
 namespace {
@@ -123,6 +125,27 @@ TEST_F(WinPagesTest, FocusLeavesAPageThatIsHidden)
     ASSERT_EQ(window.focusWidget(), onFirst);
     container->SetActivePage(second);
     EXPECT_EQ(window.focusWidget(), onSecond);
+}
+
+TEST_F(WinPagesTest, TabKeysFollowTheTabOrderNumbers)
+{
+    QWidget window;
+    auto *container = new TWinPages(&window);
+    TWinPage *page = container->AddPage(true);
+    QList<QLineEdit *> edits;
+    for (int order : {2, 0, 1}) {
+        edits << new QLineEdit(page);
+        SetTabOrder(edits.last(), order);
+    }
+    window.show();
+    window.activateWindow();
+    edits[1]->setFocus();
+    QTest::keyClick(edits[1], Qt::Key_Tab);
+    EXPECT_EQ(window.focusWidget(), edits[2]);
+    QTest::keyClick(edits[2], Qt::Key_Tab);
+    EXPECT_EQ(window.focusWidget(), edits[0]);
+    QTest::keyClick(edits[0], Qt::Key_Backtab);
+    EXPECT_EQ(window.focusWidget(), edits[2]);
 }
 
 TEST(DynMenuTest, RebuildsItsItemsOnEveryPopup)
