@@ -16,6 +16,7 @@ packages=(
   libpugixml-dev zlib1g-dev libcurl4-openssl-dev
   libgtest-dev libgmock-dev
   xvfb xauth fonts-liberation2 fonts-dejavu-core xdg-utils
+  python3 python3-pyftpdlib poppler-utils
 )
 
 need_root() {

@@ -1,7 +1,10 @@
 #include "base/dialogs.h"
 
 #include <QApplication>
+#include <QFileDialog>
 #include <QMessageBox>
+#include <QPrintDialog>
+#include <QPrinter>
 
 namespace {
 
@@ -86,6 +89,72 @@ void QtDialogProvider::ShowMessage(const QString &text)
     box.exec();
 }
 
+std::optional<QString> QtDialogProvider::FileDialog(const TFileDialogRequest &request)
+{
+    QFileDialog dialog(QApplication::activeWindow(), request.title, request.initialDir, request.filter);
+    dialog.setAcceptMode(request.kind == TFileDialogRequest::Save ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
+    dialog.setFileMode(request.kind == TFileDialogRequest::Save ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
+    dialog.setDefaultSuffix(request.defaultSuffix);
+    if (!request.promptOverwrite)
+        dialog.setOption(QFileDialog::DontConfirmOverwrite);
+    if (!request.fileName.isEmpty())
+        dialog.selectFile(request.fileName);
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+        return std::nullopt;
+    return dialog.selectedFiles().first();
+}
+
+std::optional<QString> QtDialogProvider::FolderDialog(const QString &title, const QString &initialDir)
+{
+    const QString folder = QFileDialog::getExistingDirectory(QApplication::activeWindow(), title, initialDir);
+    if (folder.isEmpty())
+        return std::nullopt;
+    return folder;
+}
+
+bool QtDialogProvider::PrintDialog(QPrinter &printer, const TPrintDialogRequest &request)
+{
+    QPrintDialog dialog(&printer, QApplication::activeWindow());
+    dialog.setOption(QAbstractPrintDialog::PrintSelection, request.allowSelection);
+    return dialog.exec() == QDialog::Accepted;
+}
+
+void ScriptedDialogProvider::Record(Shown shown)
+{
+    m_history.append(std::move(shown));
+    if (OnShown)
+        OnShown(m_history.last());
+}
+
+std::optional<QString> ScriptedDialogProvider::FileDialog(const TFileDialogRequest &request)
+{
+    Record({Shown::File, TMsgDlgType::Custom, request.title, request});
+    return m_fileAnswers.isEmpty() ? std::nullopt : m_fileAnswers.takeFirst();
+}
+
+std::optional<QString> ScriptedDialogProvider::FolderDialog(const QString &title, const QString &initialDir)
+{
+    TFileDialogRequest request;
+    request.title = title;
+    request.initialDir = initialDir;
+    Record({Shown::Folder, TMsgDlgType::Custom, title, request});
+    return m_fileAnswers.isEmpty() ? std::nullopt : m_fileAnswers.takeFirst();
+}
+
+bool ScriptedDialogProvider::PrintDialog(QPrinter &printer, const TPrintDialogRequest &)
+{
+    Record({Shown::Print, TMsgDlgType::Custom, QStringLiteral("Print"), {}});
+    if (m_printAnswers.isEmpty())
+        return false;
+    const PrintAnswer answer = m_printAnswers.takeFirst();
+    if (!answer.outputFile.isEmpty()) {
+        printer.setOutputFormat(QPrinter::PdfFormat);
+        printer.setOutputFileName(answer.outputFile);
+    }
+    printer.setPrintRange(answer.selection ? QPrinter::Selection : QPrinter::AllPages);
+    return answer.accept;
+}
+
 bool ScriptedDialogProvider::WasShown(const QString &text) const
 {
     for (const auto &shown : m_history)
@@ -96,15 +165,11 @@ bool ScriptedDialogProvider::WasShown(const QString &text) const
 
 TModalResult ScriptedDialogProvider::MessageDlg(const QString &text, TMsgDlgType type, TMsgDlgButtons buttons)
 {
-    m_history.append({Shown::Message, type, text});
-    if (OnShown)
-        OnShown(m_history.last());
+    Record({Shown::Message, type, text});
     return m_answers.isEmpty() ? FirstButton(buttons) : m_answers.takeFirst();
 }
 
 void ScriptedDialogProvider::ShowMessage(const QString &text)
 {
-    m_history.append({Shown::Plain, TMsgDlgType::Custom, text});
-    if (OnShown)
-        OnShown(m_history.last());
+    Record({Shown::Plain, TMsgDlgType::Custom, text});
 }

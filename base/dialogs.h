@@ -5,6 +5,9 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
+
+class QPrinter;
 
 enum class TMsgDlgType { Warning, Error, Information, Confirmation, Custom };
 
@@ -12,6 +15,24 @@ enum TMsgDlgBtn { mbYes = 0x1, mbNo = 0x2, mbOK = 0x4, mbCancel = 0x8 };
 using TMsgDlgButtons = int;
 
 enum TModalResult { mrNone = 0, mrOk = 1, mrCancel = 2, mrYes = 6, mrNo = 7 };
+
+// What an open or save dialog is asked for.
+struct TFileDialogRequest
+{
+    enum Kind { Open, Save } kind = Open;
+    QString title;
+    QString initialDir;
+    QString fileName;      // proposed name (may hold a folder)
+    QString filter;        // Qt's "Forms (*.vxf);;All files (*)" form
+    QString defaultSuffix; // added to a typed name without an extension
+    bool promptOverwrite = true;
+};
+
+// What a print dialog is asked for; the answer configures the printer.
+struct TPrintDialogRequest
+{
+    bool allowSelection = false; // offer printing just the selection
+};
 
 // Every message box, file, folder, print and modal window of the suite goes
 // through this interface, so that tests answer them in order and nothing blocks
@@ -23,6 +44,13 @@ public:
     virtual TModalResult MessageDlg(const QString &text, TMsgDlgType type, TMsgDlgButtons buttons) = 0;
     // A plain message box: the text and one OK button, no icon.
     virtual void ShowMessage(const QString &text) = 0;
+    // The chosen file, or nothing when the user cancelled.
+    virtual std::optional<QString> FileDialog(const TFileDialogRequest &request) = 0;
+    // The chosen folder, or nothing when the user cancelled.
+    virtual std::optional<QString> FolderDialog(const QString &title, const QString &initialDir) = 0;
+    // True when the user chose to print; Printer then holds the choices
+    // (printer or output file, range, orientation).
+    virtual bool PrintDialog(QPrinter &printer, const TPrintDialogRequest &request) = 0;
 };
 
 DialogProvider &Dialogs();
@@ -34,6 +62,9 @@ class QtDialogProvider : public DialogProvider
 public:
     TModalResult MessageDlg(const QString &text, TMsgDlgType type, TMsgDlgButtons buttons) override;
     void ShowMessage(const QString &text) override;
+    std::optional<QString> FileDialog(const TFileDialogRequest &request) override;
+    std::optional<QString> FolderDialog(const QString &title, const QString &initialDir) override;
+    bool PrintDialog(QPrinter &printer, const TPrintDialogRequest &request) override;
 };
 
 // Answers from a queue and records what was shown. Used by the command-line
@@ -43,13 +74,26 @@ class ScriptedDialogProvider : public DialogProvider
 public:
     struct Shown
     {
-        enum Kind { Message, Plain } kind;
+        enum Kind { Message, Plain, File, Folder, Print } kind;
         TMsgDlgType type;
-        QString text;
+        QString text; // the message, or the dialog's title
+        TFileDialogRequest file = {};
+    };
+    // How a print dialog is answered: whether to print, and the printer's
+    // settings to apply (an output file makes a PDF).
+    struct PrintAnswer
+    {
+        bool accept = true;
+        QString outputFile;
+        bool selection = false;
     };
 
     // Without a queued answer a message box takes its first button: OK, Yes.
     void QueueAnswer(TModalResult answer) { m_answers.append(answer); }
+    // Without a queued answer a file or folder dialog is cancelled.
+    void QueueFileAnswer(std::optional<QString> answer) { m_fileAnswers.append(answer); }
+    // Without a queued answer a print dialog is cancelled.
+    void QueuePrintAnswer(PrintAnswer answer) { m_printAnswers.append(answer); }
     const QList<Shown> &History() const { return m_history; }
     bool WasShown(const QString &text) const;
     void ClearHistory() { m_history.clear(); }
@@ -58,8 +102,15 @@ public:
 
     TModalResult MessageDlg(const QString &text, TMsgDlgType type, TMsgDlgButtons buttons) override;
     void ShowMessage(const QString &text) override;
+    std::optional<QString> FileDialog(const TFileDialogRequest &request) override;
+    std::optional<QString> FolderDialog(const QString &title, const QString &initialDir) override;
+    bool PrintDialog(QPrinter &printer, const TPrintDialogRequest &request) override;
 
 private:
+    void Record(Shown shown);
+
     QList<TModalResult> m_answers;
+    QList<std::optional<QString>> m_fileAnswers;
+    QList<PrintAnswer> m_printAnswers;
     QList<Shown> m_history;
 };
