@@ -16,6 +16,10 @@ TCalWindow::TCalWindow() : m_calendar(new QCalendarWidget(this))
     // columns, which Qt's minimum section sizes would otherwise widen past
     // the window's edge.
     m_calendar->setHorizontalHeaderFormat(QCalendarWidget::SingleLetterDayNames);
+    // The month title is bold and larger by default; "September" would not fit.
+    if (auto *bar = m_calendar->findChild<QWidget *>(QStringLiteral("qt_calendar_navigationbar")))
+        for (QWidget *title : bar->findChildren<QWidget *>())
+            title->setStyleSheet(QStringLiteral("font-weight: normal;"));
     if (auto *view = m_calendar->findChild<QTableView *>()) {
         view->horizontalHeader()->setMinimumSectionSize(0);
         view->verticalHeader()->setMinimumSectionSize(0);
