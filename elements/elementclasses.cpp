@@ -4,6 +4,7 @@
 #include "core/vxframe.h"
 #include "elements/displayelements.h"
 #include "elements/navigationelements.h"
+#include "elements/validationelements.h"
 #include "elements/vxcheckbox.h"
 #include "elements/vxdropdown.h"
 #include "elements/vxedit.h"
@@ -26,6 +27,10 @@ void RegisterElementClasses()
     registry.Register<TVxCheckBox>(QStringLiteral("TVxCheckBox"));
     registry.Register<TVxRadioButton>(QStringLiteral("TVxRadioButton"));
     registry.Register<TVxGrid>(QStringLiteral("TVxGrid"));
+    registry.Register<TVxTextValidate>(QStringLiteral("TVxTextValidate"));
+    registry.Register<TVxNumberValidate>(QStringLiteral("TVxNumberValidate"));
+    registry.Register<TVxDateValidate>(QStringLiteral("TVxDateValidate"));
+    registry.Register<TVxCheckValidate>(QStringLiteral("TVxCheckValidate"));
     registry.Register<TVxPageList>(QStringLiteral("TVxPageList"));
     registry.Register<TVxTabRow>(QStringLiteral("TVxTabRow"));
     registry.Register<TVxNavButton>(QStringLiteral("TVxNavButton"));
