@@ -4,12 +4,16 @@
 #include "core/vxframe.h"
 #include "elements/displayelements.h"
 #include "elements/navigationelements.h"
+#include "elements/vxattach.h"
 #include "elements/vxcheckbox.h"
 #include "elements/vxdropdown.h"
 #include "elements/vxedit.h"
 #include "elements/vxgrid.h"
+#include "elements/vxhelpbutton.h"
 #include "elements/vxmemo.h"
+#include "elements/vxphoto.h"
 #include "elements/vxradiobutton.h"
+#include "elements/vxweblink.h"
 
 void RegisterElementClasses()
 {
@@ -26,6 +30,10 @@ void RegisterElementClasses()
     registry.Register<TVxCheckBox>(QStringLiteral("TVxCheckBox"));
     registry.Register<TVxRadioButton>(QStringLiteral("TVxRadioButton"));
     registry.Register<TVxGrid>(QStringLiteral("TVxGrid"));
+    registry.Register<TVxWebLink>(QStringLiteral("TVxWebLink"));
+    registry.Register<TVxAttach>(QStringLiteral("TVxAttach"));
+    registry.Register<TVxPhoto>(QStringLiteral("TVxPhoto"));
+    registry.Register<TVxHelpButton>(QStringLiteral("TVxHelpButton"));
     registry.Register<TVxPageList>(QStringLiteral("TVxPageList"));
     registry.Register<TVxTabRow>(QStringLiteral("TVxTabRow"));
     registry.Register<TVxNavButton>(QStringLiteral("TVxNavButton"));
