@@ -2,7 +2,9 @@
 #include <QCommandLineParser>
 #include <QTimer>
 
+#include <algorithm>
 #include <cstdio>
+#include <memory>
 
 #include "activex/classregistry.h"
 #include "hostwindow.h"
@@ -40,8 +42,14 @@ int RunRegistration(const QString &library, bool registering)
 // arrived (one answer a line), after which the program ends.
 int main(int argc, char **argv)
 {
-    QApplication app(argc, argv);
-    app.setApplicationDisplayName(QStringLiteral("Vx Host"));
+    // Registration needs no display, as a registration tool run by an installer has none.
+    const bool registration = std::any_of(argv + 1, argv + argc, [](const char *argument) {
+        const QByteArray option(argument);
+        return option.startsWith("--register") || option.startsWith("--unregister");
+    });
+    std::unique_ptr<QCoreApplication> application =
+        registration ? std::make_unique<QCoreApplication>(argc, argv) : std::make_unique<QApplication>(argc, argv);
+    QCoreApplication &app = *application;
     QCommandLineParser parser;
     parser.setApplicationDescription(QStringLiteral("Hosts the embeddable Vx form viewer."));
     parser.addHelpOption();
