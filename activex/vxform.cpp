@@ -1,6 +1,5 @@
 #include "activex/vxform.h"
 
-#include <QDir>
 #include <QPainter>
 #include <QStandardPaths>
 
@@ -9,11 +8,9 @@
 #include "base/dialogs.h"
 #include "base/vxapplication.h"
 #include "core/vxframe.h"
-#if __has_include("viewer/vxinfo.h")
 #include "viewer/vxinfo.h"
-#define VX_HAS_INFO 1
-#endif
 
+#include <algorithm>
 #include <memory>
 
 TVxForm::TVxForm(QWidget *parent)
@@ -135,14 +132,12 @@ void TVxForm::SaveFormAs()
 
 void TVxForm::ShowInformation()
 {
-#ifdef VX_HAS_INFO
     TVxInfoFrame::ShowOver(m_frame, m_frame->Info);
-#endif
 }
 
 QSize TVxForm::sizeHint() const
 {
-    return m_frame->Pages && m_frame->PageCount() > 0 ? m_frame->size() : QSize(DesignWidth, DesignHeight);
+    return m_frame->PageCount() > 0 ? m_frame->size() : QSize(DesignWidth, DesignHeight);
 }
 
 void TVxForm::paintEvent(QPaintEvent *)

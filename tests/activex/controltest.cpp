@@ -1,3 +1,4 @@
+#include <QLabel>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -10,10 +11,7 @@
 #include "controls/smallbutton.h"
 #include "core/vxframe.h"
 #include "support/testsupport.h"
-#if __has_include("viewer/vxinfo.h")
 #include "viewer/vxinfo.h"
-#define VX_HAS_INFO 1
-#endif
 #include "comtestsupport.h"
 #include "testservers.h"
 
@@ -262,7 +260,6 @@ TEST_F(ControlTest, FailedSaveShowsTheErrorAndKeepsTheFormModified)
     EXPECT_EQ(sink.events, QList<DISPID>{DISPID_AfterGet});
 }
 
-#ifdef VX_HAS_INFO
 TEST_F(ControlTest, EachInformationPressLaysAnotherPanelOverTheForm)
 {
     Load(Sample());
@@ -277,7 +274,6 @@ TEST_F(ControlTest, EachInformationPressLaysAnotherPanelOverTheForm)
         EXPECT_EQ(panel->TitleDisplay->text(), "Membership application");
     }
 }
-#endif
 
 TEST_F(ControlTest, FailingMemberGivesAnHresultAndItsMessage)
 {
