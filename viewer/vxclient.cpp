@@ -14,6 +14,7 @@
 #include "controls/winpages.h"
 #include "core/forminfo.h"
 #include "core/vxframe.h"
+#include "viewer/vxinfo.h"
 
 namespace {
 
@@ -63,6 +64,7 @@ TMainForm::TMainForm(const QStringList &arguments, QWidget *parent) : QScrollAre
     m_frame = new TVxFrame;
     m_frame->setGeometry(0, 0, viewport()->width(), viewport()->height());
     setWidget(m_frame);
+    m_frame->OnInfoClick = [this](TVxFrame *) { ShowInfo(); };
     m_frame->OnOpenFormClick = [this](TVxFrame *) { FileWorkDialog->Open(); };
     m_frame->OnSaveClick = [this](TVxFrame *) { FileWorkDialog->Save(); };
     m_frame->OnPageChange = [this](TVxFrame *) { UpdateCaption(); };
@@ -90,6 +92,11 @@ void TMainForm::ShowWelcomeForm()
     LockMaxSize();
     // Once the window is on screen.
     TDelayObject::Create(0, [this] { FileWorkDialog->Open(); }, this);
+}
+
+void TMainForm::ShowInfo()
+{
+    TVxInfoFrame::ShowModal(m_frame->Info, this);
 }
 
 void TMainForm::SetAutoScroll(bool on)

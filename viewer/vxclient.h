@@ -36,6 +36,8 @@ protected:
 
 private:
     void ShowWelcomeForm();
+    // The form's information in a modal window of its own.
+    void ShowInfo();
     void SetAutoScroll(bool on);
     void CheckChange(bool &modified);
     void BeforeDialog(TFileDialogState cmd);

@@ -1,6 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QBuffer>
+#include <QDialog>
+#include <QLabel>
+#include <QPushButton>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -9,6 +13,7 @@
 #include <QScrollBar>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
 
 #include <optional>
 
@@ -21,6 +26,7 @@
 #include "elements/vxedit.h"
 #include "support/testsupport.h"
 #include "viewer/vxclient.h"
+#include "viewer/vxinfo.h"
 
 namespace {
 
@@ -223,6 +229,29 @@ TEST_F(ViewerTest, FormLargerThanTheWorkAreaIsPlacedAtTheOriginAndClipped)
     FlushDeferredCalls();
     EXPECT_TRUE(window.horizontalScrollBar()->isVisible());
     EXPECT_TRUE(window.verticalScrollBar()->isVisible());
+}
+
+TEST_F(ViewerTest, InformationButtonShowsTheFormsInformationModally)
+{
+    TMainForm window({CopySample(Desktop())});
+    window.show();
+    FlushDeferredCalls();
+    QString shownTitle;
+    bool modal = false;
+    // Runs inside the information window's own event loop.
+    QTimer::singleShot(0, &window, [&] {
+        auto *dialog = qobject_cast<QDialog *>(QApplication::activeModalWidget());
+        ASSERT_NE(dialog, nullptr);
+        auto *info = dialog->findChild<TVxInfoFrame *>();
+        ASSERT_NE(info, nullptr);
+        shownTitle = info->TitleDisplay->text();
+        modal = info->IsModal() && dialog->parentWidget() == &window;
+        QTest::mouseClick(info->CloseButton, Qt::LeftButton);
+    });
+    QTest::mouseClick(window.Frame()->VxInternalInfoButton, Qt::LeftButton);
+    EXPECT_EQ(shownTitle, "Membership application");
+    EXPECT_TRUE(modal);
+    EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
 }
 
 struct FolderCase
