@@ -149,8 +149,9 @@ int Print(QStringList args, QTextStream &err)
     try {
         frame.LoadFromFile(args[0]);
         RunDeferredCalls();
-        // What the frame shows is printed, as the Print button would; the
-        // status still tells a script that part of the form was not read.
+        // A printout of what was only partly read would pass for the whole form.
+        if (dialogs.CannotReadShown())
+            return CannotRead;
         QPrinter printer(QPrinter::HighResolution);
         printer.setOutputFormat(QPrinter::PdfFormat);
         printer.setOutputFileName(args[1]);
@@ -159,7 +160,7 @@ int Print(QStringList args, QTextStream &err)
         err << error.Message() << Qt::endl;
         return LoadSaveError;
     }
-    return dialogs.CannotReadShown() ? CannotRead : Success;
+    return Success;
 }
 
 } // namespace
