@@ -3,6 +3,7 @@
 #   ./vx.sh run [FILE]   install what is missing, build, open FILE (default: the sample form)
 #   ./vx.sh test         install what is missing, build, run every test headless
 #   ./vx.sh build        install what is missing and build
+#   ./vx.sh install      build and install the viewer for this user, so that opening a .vxf starts it
 #   ./vx.sh deps         install the Debian packages the suite needs
 set -euo pipefail
 
@@ -17,6 +18,7 @@ packages=(
   libgtest-dev libgmock-dev
   xvfb xauth fonts-liberation2 fonts-dejavu-core xdg-utils
   python3 python3-pyftpdlib poppler-utils
+  shared-mime-info desktop-file-utils libfile-mimeinfo-perl
 )
 
 need_root() {
@@ -58,6 +60,26 @@ run() {
   echo "Screenshot saved to $shot"
 }
 
+# Into the user's own folders, no root needed: the programs into ~/.local/bin,
+# the desktop entry and the MIME types of forms and templates into the XDG data
+# folder, and the viewer made the default program for forms.
+install_user() {
+  local bin="$HOME/.local/bin"
+  local data="${XDG_DATA_HOME:-$HOME/.local/share}"
+  mkdir -p "$bin" "$data/applications" "$data/mime/packages"
+  install -m 755 "$build/programs/vxform" "$build/programs/vxtool" "$bin/"
+  # xdg-open's own launcher splits Exec at blanks and does not read quotes:
+  # the path is quoted only when it must be.
+  local exec="$bin/vxform"
+  case "$exec" in *[[:space:]]*) exec="\"$exec\"" ;; esac
+  sed "s|^Exec=.*|Exec=$exec %f|" "$here/resources/vxform.desktop" >"$data/applications/vxform.desktop"
+  install -m 644 "$here/resources/vx-forms.xml" "$data/mime/packages/"
+  if command -v update-mime-database >/dev/null 2>&1; then update-mime-database "$data/mime"; fi
+  if command -v update-desktop-database >/dev/null 2>&1; then update-desktop-database "$data/applications"; fi
+  if command -v xdg-mime >/dev/null 2>&1; then xdg-mime default vxform.desktop application/x-vxform; fi
+  echo "Installed $bin/vxform; opening a .vxf file now starts it."
+}
+
 test_all() {
   export QT_QPA_PLATFORM=offscreen
   ctest --test-dir "$build" --output-on-failure -j "$jobs"
@@ -70,5 +92,6 @@ case "$cmd" in
   build) deps; build ;;
   run) deps; build; run "$@" ;;
   test) deps; build; test_all ;;
-  *) sed -n '2,6p' "$0" | sed 's/^# \{0,1\}//'; exit 1 ;;
+  install) deps; build; install_user ;;
+  *) sed -n '2,7p' "$0" | sed 's/^# \{0,1\}//'; exit 1 ;;
 esac

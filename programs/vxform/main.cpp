@@ -1,56 +1,46 @@
 #include <QGuiApplication>
 #include <QScreen>
 #include <QTimer>
-#include <QVBoxLayout>
 
 #include "base/vxapplication.h"
-#include "base/vxerror.h"
-#include "controls/winpages.h"
 #include "core/vxframe.h"
 #include "elements/elementclasses.h"
+#include "viewer/vxclient.h"
 
-// Until the viewer window exists, the program shows the live frame in a plain
-// window. --screenshot PATH saves the screen once the form is shown and quits;
-// --page N shows page N (from 1) first.
+namespace {
+
+// Removes "Option Value" from Args and returns the value, or an empty text.
+QString TakeOption(QStringList &args, const QString &option)
+{
+    const qsizetype at = args.indexOf(option);
+    if (at < 0 || at + 1 >= args.size())
+        return QString();
+    const QString value = args[at + 1];
+    args.remove(at, 2);
+    return value;
+}
+
+} // namespace
+
+// The desktop viewer. For looking at it headless: --screenshot PATH saves the
+// screen once the window is shown and quits; --page N shows page N (from 1).
 int main(int argc, char **argv)
 {
     TVxApplication app(argc, argv);
     RegisterElementClasses();
     app.setApplicationDisplayName(QStringLiteral("Vx Form"));
     QStringList args = app.arguments().mid(1);
-    QString screenshot;
-    if (const int at = args.indexOf(QStringLiteral("--screenshot")); at >= 0 && at + 1 < args.size()) {
-        screenshot = args[at + 1];
-        args.remove(at, 2);
-    }
+    const QString screenshot = TakeOption(args, QStringLiteral("--screenshot"));
+    const QString page = TakeOption(args, QStringLiteral("--page"));
 
-    int firstPage = 0;
-    if (const int at = args.indexOf(QStringLiteral("--page")); at >= 0 && at + 1 < args.size()) {
-        firstPage = args[at + 1].toInt() - 1;
-        args.remove(at, 2);
-    }
-
-    QWidget window;
-    auto *frame = new TVxFrame(&window);
-    auto showTitle = [&] {
-        const QString page = frame->ActivePage() ? frame->ActivePage()->Caption() : QString();
-        window.setWindowTitle(QStringLiteral("Vx Form - %1 : %2").arg(frame->DisplayTitle(), page));
-    };
-    frame->OnPageChange = [&](TVxFrame *) { showTitle(); };
-    frame->OnInfoChange = [&](TVxFrame *) { showTitle(); };
-    if (args.size() == 1) {
-        try {
-            frame->LoadFromFile(args.first());
-        } catch (const std::exception &error) {
-            TVxApplication::ShowException(error);
-        }
-    }
-    frame->SetActivePageIndex(firstPage);
-    window.setFixedSize(frame->size());
-    showTitle();
+    TMainForm window(args);
+    if (!page.isEmpty())
+        window.Frame()->SetActivePageIndex(page.toInt() - 1);
     window.show();
 
     if (!screenshot.isEmpty()) {
+        // Also fires inside the open dialog's own event loop; quitting ends
+        // that loop too.
         QTimer::singleShot(1500, &app, [&] {
             QGuiApplication::primaryScreen()->grabWindow(0).save(screenshot);
             app.quit();
