@@ -2,6 +2,7 @@
 
 #include "core/elementregistry.h"
 #include "core/vxframe.h"
+#include "elements/actionelements.h"
 #include "elements/displayelements.h"
 #include "elements/navigationelements.h"
 #include "elements/vxcheckbox.h"
@@ -26,6 +27,9 @@ void RegisterElementClasses()
     registry.Register<TVxCheckBox>(QStringLiteral("TVxCheckBox"));
     registry.Register<TVxRadioButton>(QStringLiteral("TVxRadioButton"));
     registry.Register<TVxGrid>(QStringLiteral("TVxGrid"));
+    registry.Register<TVxSaveFile>(QStringLiteral("TVxSaveFile"));
+    registry.Register<TVxSendMail>(QStringLiteral("TVxSendMail"));
+    registry.Register<TVxSendFtp>(QStringLiteral("TVxSendFtp"));
     registry.Register<TVxPageList>(QStringLiteral("TVxPageList"));
     registry.Register<TVxTabRow>(QStringLiteral("TVxTabRow"));
     registry.Register<TVxNavButton>(QStringLiteral("TVxNavButton"));
