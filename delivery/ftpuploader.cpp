@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QEventLoop>
+#include <QFont>
 #include <QIODevice>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -90,6 +91,9 @@ TFTPUploader::TFTPUploader(QWidget *parent) : QDialog(parent)
     setWindowTitle(QStringLiteral("Upload"));
     setWindowFlags(Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
     setFixedSize(296, 124);
+    QFont font(QStringLiteral("MS Sans Serif"));
+    font.setPointSize(8);
+    setFont(font);
 
     Bar = new TJBar(this);
     Bar->setObjectName(QStringLiteral("Bar"));
@@ -101,7 +105,6 @@ TFTPUploader::TFTPUploader(QWidget *parent) : QDialog(parent)
     Memo->setGeometry(8, 40, 185, 73);
     Memo->setReadOnly(true);
     Memo->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-    Memo->setLineWrapMode(QPlainTextEdit::NoWrap);
 
     CloseButton = new QPushButton(QStringLiteral("Cancel"), this);
     CloseButton->setObjectName(QStringLiteral("CloseButton"));

@@ -29,7 +29,7 @@ TFormFileFlags ResultTypeFlags(const QString &resultType)
         {"txt", ffValues | ffInformation | ffPlain | ffTextList},
     };
     for (const auto &entry : types)
-        if (resultType.compare(QLatin1String(entry.type), Qt::CaseInsensitive) == 0)
+        if (resultType == QLatin1String(entry.type))
             return entry.flags;
     return 0;
 }

@@ -14,8 +14,8 @@ class TVxFrame;
 // information before saving (so the delivered form carries it) and takes the
 // stamp back when the delivery fails.
 
-// The save flags of a result type ("vxf", "vxr", "xml", "txt", any case);
-// 0 for any other text, which delivers no file.
+// The save flags of a result type ("vxf", "vxr", "xml", "txt", compared with
+// case); 0 for any other text, which delivers no file.
 TFormFileFlags ResultTypeFlags(const QString &resultType);
 
 // The frame's reply file name for Ext, made safe to put under a folder: the
