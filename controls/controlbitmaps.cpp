@@ -108,15 +108,52 @@ void DrawInformation(QPainter &p)
     p.fillRect(5, 12, 5, 2, Qt::white);
 }
 
+// The attachment buttons: a raised face, so they read as buttons on any
+// background, with the symbol inside.
+void DrawRaisedFace(QPainter &p)
+{
+    p.fillRect(0, 0, 16, 16, Face);
+    p.setPen(Light);
+    p.drawLine(0, 0, 14, 0);
+    p.drawLine(0, 0, 0, 14);
+    p.setPen(DarkShadow);
+    p.drawLine(0, 15, 15, 15);
+    p.drawLine(15, 0, 15, 15);
+    p.setPen(Shadow);
+    p.drawLine(1, 14, 14, 14);
+    p.drawLine(14, 1, 14, 14);
+}
+
+void DrawAttachSymbol(QPainter &p, const QString &name)
+{
+    DrawRaisedFace(p);
+    if (name == QLatin1String("ATTACHADD")) {
+        const QColor red(208, 0, 0);
+        p.fillRect(6, 3, 3, 9, red);
+        p.fillRect(3, 6, 9, 3, red);
+    } else if (name == QLatin1String("ATTACHDELETE")) {
+        p.fillRect(3, 6, 9, 3, QColor(0, 0, 208));
+    } else {
+        // A small window: white inside a black outline, under a blue title bar.
+        p.fillRect(3, 3, 9, 9, Qt::black);
+        p.fillRect(4, 4, 7, 2, QColor(0, 0, 160));
+        p.fillRect(4, 7, 7, 4, Qt::white);
+    }
+}
+
 QPixmap Draw(const QString &name)
 {
     const bool information = name == QLatin1String("INFORMATION");
-    const int size = information ? 16 : 13;
+    const bool attach = name == QLatin1String("ATTACHADD") || name == QLatin1String("ATTACHDELETE") ||
+                        name == QLatin1String("ATTACHOPEN");
+    const int size = information || attach ? 16 : 13;
     QImage image(size, size, QImage::Format_RGB32);
     image.fill(Backdrop);
     QPainter p(&image);
     if (information) {
         DrawInformation(p);
+    } else if (attach) {
+        DrawAttachSymbol(p, name);
     } else if (name == QLatin1String("JCHECKBOX") || name == QLatin1String("JUNCHECKBOX")) {
         DrawSunkenSquare(p);
         if (name == QLatin1String("JCHECKBOX"))

@@ -4,7 +4,8 @@
 #include <QString>
 
 // The controls' own bitmaps by resource name ("JCHECKBOX", "JUNCHECKBOX",
-// "JRADIOBOX", "JUNRADIOBOX", "INFORMATION"); a null pixmap for any other
+// "JRADIOBOX", "JUNRADIOBOX", "INFORMATION", "ATTACHADD", "ATTACHDELETE",
+// "ATTACHOPEN"); a null pixmap for any other
 // name. The artwork is drawn once and shared.
 QPixmap ControlBitmap(const QString &resourceName);
 

@@ -21,6 +21,7 @@
 #include "controls/winpages.h"
 #include "core/elementregistry.h"
 #include "core/forminfo.h"
+#include "core/formprinter.h"
 #include "base/taborder.h"
 #include "core/framebuttonart.h"
 #include "core/xmllink.h"
@@ -109,6 +110,7 @@ void TVxFrame::CreateButtons()
 
     VxInternalInfoButton->OnClick = [this](QObject *) { Raise(OnInfoClick); };
     VxInternalSaveButton->OnClick = [this](QObject *) { Raise(OnSaveClick); };
+    VxInternalPrintButton->OnClick = [this](QObject *) { TFormPrinter(*this).Execute(); };
     VxInternalPagesButton->OnClick = [this](QObject *) { PopupPagesMenu(); };
     VxInternalPagesButton->OnPaint = [this](TSmallButton *button, QPainter &canvas) { PaintPagesButton(button, canvas); };
 }

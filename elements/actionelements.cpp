@@ -13,7 +13,7 @@
 #include "core/vxframe.h"
 #include "delivery/ftpuploader.h"
 #include "delivery/internetmanager.h"
-#include "elements/inputnodes.h"
+#include "elements/elementnodes.h"
 #include "xml/xmlvalues.h"
 
 TFormFileFlags ResultTypeFlags(const QString &resultType)

@@ -3,24 +3,12 @@
 #include "base/widgetcolors.h"
 #include "core/element.h"
 #include "core/vxframe.h"
+#include "elements/elementnodes.h"
 #include "xml/xmlvalues.h"
 
 namespace {
 
 constexpr TColor clGray = 0x00808080;
-
-QFont ElementFont()
-{
-    QFont font(QStringLiteral("MS Sans Serif"));
-    font.setPointSize(8);
-    return font;
-}
-
-void SetElementFont(QWidget *element)
-{
-    element->setFont(ElementFont());
-    SetFontColor(element, clBlack);
-}
 
 // An integer node holding one of the values 0 to Last of an enumeration.
 template <class Enum>
@@ -28,20 +16,6 @@ Enum ReadEnum(const TXmlNode &node, Enum def, Enum last)
 {
     const int value = TextToInt(node.Text(), def);
     return value >= 0 && value <= int(last) ? Enum(value) : def;
-}
-
-void ReadFontInto(const TXmlNode &node, QWidget *element, TColor defaultColor)
-{
-    QFont font = element->font();
-    TColor color = defaultColor;
-    TXMLLink::ReadFont(node, font, color, defaultColor);
-    element->setFont(font);
-    SetFontColor(element, color);
-}
-
-void WriteFontOf(TXmlNode node, const QWidget *element)
-{
-    TXMLLink::WriteFont(node, element->font(), FontColor(element, clBlack));
 }
 
 bool Designing(TXMLLink *link)
@@ -140,7 +114,7 @@ void TVxLabelLink::ReadXml()
 {
     TXMLLink::ReadXml();
     m_label->SetCaption(Node.Find("Caption").Text());
-    ReadFontInto(Node.Find("Font"), m_label, clBlack);
+    ReadElementFont(Node.Find("Font"), m_label, clBlack);
 }
 
 void TVxLabelLink::WriteXml()
@@ -149,7 +123,7 @@ void TVxLabelLink::WriteXml()
     if (!(WriteFlags & ffLayout))
         return;
     Node.FindOrCreate("Caption").SetText(m_label->Caption());
-    WriteFontOf(Node.FindOrCreate("Font"), m_label);
+    WriteElementFont(Node.FindOrCreate("Font"), m_label);
 }
 
 TVxCaptionLink::TVxCaptionLink(TVxCaption *caption) : TXMLLink(caption, "TVxCaptionLink"), m_caption(caption)
@@ -160,7 +134,7 @@ void TVxCaptionLink::ReadXml()
 {
     TXMLLink::ReadXml();
     m_caption->SetCaption(Node.Find("Caption").Text());
-    ReadFontInto(Node.Find("Font"), m_caption, clWhite);
+    ReadElementFont(Node.Find("Font"), m_caption, clWhite);
     m_caption->SetColor(ReadColor(Node.Find("Color"), clBlue));
     m_caption->SetBorderColor(ReadColor(Node.Find("BorderColor"), clLime));
     m_caption->SetBorderWidth(TextToInt(Node.Find("BorderWidth").Text(), 1));
@@ -176,7 +150,7 @@ void TVxCaptionLink::WriteXml()
     if (!(WriteFlags & ffLayout))
         return;
     Node.FindOrCreate("Caption").SetText(m_caption->Caption());
-    WriteFontOf(Node.FindOrCreate("Font"), m_caption);
+    WriteElementFont(Node.FindOrCreate("Font"), m_caption);
     WriteColor(Node.FindOrCreate("Color"), m_caption->Color());
     WriteColor(Node.FindOrCreate("BorderColor"), m_caption->BorderColor());
     Node.FindOrCreate("BorderWidth").SetText(IntToText(m_caption->BorderWidth()));
@@ -194,7 +168,7 @@ void TVxUmbrellaLink::ReadXml()
 {
     TXMLLink::ReadXml();
     m_umbrella->SetCaption(Node.Find("Caption").Text());
-    ReadFontInto(Node.Find("Font"), m_umbrella, clBlack);
+    ReadElementFont(Node.Find("Font"), m_umbrella, clBlack);
 }
 
 void TVxUmbrellaLink::WriteXml()
@@ -203,7 +177,7 @@ void TVxUmbrellaLink::WriteXml()
     if (!(WriteFlags & ffLayout))
         return;
     Node.FindOrCreate("Caption").SetText(m_umbrella->Caption());
-    WriteFontOf(Node.FindOrCreate("Font"), m_umbrella);
+    WriteElementFont(Node.FindOrCreate("Font"), m_umbrella);
 }
 
 TVxBevelLink::TVxBevelLink(TVxBevel *bevel) : TXMLLink(bevel, "TVxBevelLink"), m_bevel(bevel)

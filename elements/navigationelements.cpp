@@ -5,36 +5,10 @@
 #include "controls/bottomalign.h"
 #include "core/element.h"
 #include "core/vxframe.h"
+#include "elements/elementnodes.h"
 #include "xml/xmlvalues.h"
 
 namespace {
-
-QFont DefaultElementFont()
-{
-    QFont font(QStringLiteral("MS Sans Serif"));
-    font.setPointSize(8);
-    return font;
-}
-
-void SetDefaultFont(QWidget *element)
-{
-    element->setFont(DefaultElementFont());
-    SetFontColor(element, clBlack);
-}
-
-void ReadElementFont(const TXmlNode &node, QWidget *element)
-{
-    QFont font = element->font();
-    TColor color = clBlack;
-    TXMLLink::ReadFont(node, font, color, clBlack);
-    element->setFont(font);
-    SetFontColor(element, color);
-}
-
-void WriteElementFont(TXmlNode node, const QWidget *element)
-{
-    TXMLLink::WriteFont(node, element->font(), FontColor(element, clBlack));
-}
 
 QStringList PageCaptionTexts(const TVxFrame &frame)
 {
@@ -51,7 +25,7 @@ QStringList PageCaptionTexts(const TVxFrame &frame)
 TVxPageList::TVxPageList(QObject *owner)
 {
     InitElement(this, owner);
-    SetDefaultFont(this);
+    SetElementFont(this);
     m_link = new TVxPageListLink(this);
     m_link->DoFloat = true;
     m_link->OnPagesChanged = [this](TXMLLink *) { Fill(); };
@@ -118,7 +92,7 @@ void TVxPageListLink::PageChanged(TWinPage *page)
 TVxTabRow::TVxTabRow(QObject *owner)
 {
     InitElement(this, owner);
-    SetDefaultFont(this);
+    SetElementFont(this);
     m_align = new TBottomAlign(this);
     m_link = new TVxTabRowLink(this);
     m_link->DoFloat = true;
@@ -179,7 +153,7 @@ void TVxTabRowLink::PageChanged(TWinPage *page)
 TVxNavButton::TVxNavButton(QObject *owner)
 {
     InitElement(this, owner);
-    SetDefaultFont(this);
+    SetElementFont(this);
     SetControlColor(this, clSilver);
     resize(75, 25);
     m_link = new TVxNavButtonLink(this);

@@ -2,7 +2,7 @@
 
 #include "core/element.h"
 #include "core/vxframe.h"
-#include "elements/inputnodes.h"
+#include "elements/elementnodes.h"
 #include "xml/xmlvalues.h"
 
 TVxCheckBox::TVxCheckBox(QObject *owner)
@@ -28,7 +28,7 @@ void TVxCheckBoxLink::ReadXml()
 {
     TXMLWLink::ReadXml();
     m_checkBox->SetCaption(Node.Find("Caption").Text());
-    ReadElementFont(Node, m_checkBox);
+    ReadElementFont(Node.Find("Font"), m_checkBox);
     m_checkBox->SetChecked(ElementTextToBool(ReplyNode.Find("Checked").Text(), false));
 }
 
@@ -37,7 +37,7 @@ void TVxCheckBoxLink::WriteXml()
     TXMLWLink::WriteXml();
     if (WriteFlags & ffLayout) {
         Node.FindOrCreate("Caption").SetText(m_checkBox->Caption());
-        WriteElementFont(Node, m_checkBox);
+        WriteElementFont(Node.FindOrCreate("Font"), m_checkBox);
     }
     if (WriteFlags & ffValues)
         WriteCheckedValues(ReplyNode, m_checkBox->Checked());

@@ -1,7 +1,7 @@
 #include "elements/vxedit.h"
 
 #include "core/element.h"
-#include "elements/inputnodes.h"
+#include "elements/elementnodes.h"
 
 TVxEdit::TVxEdit(QObject *owner)
 {

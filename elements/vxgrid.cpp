@@ -1,7 +1,7 @@
 #include "elements/vxgrid.h"
 
 #include "core/element.h"
-#include "elements/inputnodes.h"
+#include "elements/elementnodes.h"
 #include "xml/xmlvalues.h"
 
 namespace {

@@ -1,7 +1,7 @@
 #include "elements/vxmemo.h"
 
 #include "core/element.h"
-#include "elements/inputnodes.h"
+#include "elements/elementnodes.h"
 
 TVxMemo::TVxMemo(QObject *owner)
 {

@@ -2,7 +2,7 @@
 
 #include "core/element.h"
 #include "core/vxframe.h"
-#include "elements/inputnodes.h"
+#include "elements/elementnodes.h"
 #include "xml/xmlvalues.h"
 
 TVxRadioButton::TVxRadioButton(QObject *owner)
@@ -29,7 +29,7 @@ void TVxRadioButtonLink::ReadXml()
 {
     TXMLWLink::ReadXml();
     m_radioButton->SetCaption(Node.Find("Caption").Text());
-    ReadElementFont(Node, m_radioButton);
+    ReadElementFont(Node.Find("Font"), m_radioButton);
     m_radioButton->SetGroupID(TextToInt(Node.Find("Group").Text(), 0));
     // Links are read in list order, so of a group stored with several checked
     // the last one read stays checked.
@@ -41,7 +41,7 @@ void TVxRadioButtonLink::WriteXml()
     TXMLWLink::WriteXml();
     if (WriteFlags & ffLayout) {
         Node.FindOrCreate("Caption").SetText(m_radioButton->Caption());
-        WriteElementFont(Node, m_radioButton);
+        WriteElementFont(Node.FindOrCreate("Font"), m_radioButton);
         Node.FindOrCreate("Group").SetText(IntToText(m_radioButton->GroupID()));
     }
     if (WriteFlags & ffValues)

@@ -2,12 +2,14 @@
 
 #include <QEventLoop>
 #include <QFileInfo>
+#include <QPrinter>
 #include <QTimer>
 #include <QWidget>
 
 #include "base/dialogs.h"
 #include "base/vxerror.h"
 #include "core/forminfo.h"
+#include "core/formprinter.h"
 #include "core/vxframe.h"
 #include "core/xmllink.h"
 #include "elements/elementclasses.h"
@@ -135,6 +137,32 @@ int Convert(QStringList args, QTextStream &err)
     return Success;
 }
 
+int Print(QStringList args, QTextStream &err)
+{
+    const bool selection = args.removeAll(QStringLiteral("--selection")) > 0;
+    if (args.size() != 2) {
+        err << Usage();
+        return UsageError;
+    }
+    ToolDialogs dialogs(err);
+    TVxFrame frame;
+    try {
+        frame.LoadFromFile(args[0]);
+        RunDeferredCalls();
+        // A printout of what was only partly read would pass for the whole form.
+        if (dialogs.CannotReadShown())
+            return CannotRead;
+        QPrinter printer(QPrinter::HighResolution);
+        printer.setOutputFormat(QPrinter::PdfFormat);
+        printer.setOutputFileName(args[1]);
+        TFormPrinter(frame).Print(printer, selection);
+    } catch (const EVxError &error) {
+        err << error.Message() << Qt::endl;
+        return LoadSaveError;
+    }
+    return Success;
+}
+
 } // namespace
 
 QString Usage()
@@ -149,7 +177,10 @@ QString Usage()
         "      Load IN and save OUT with FLAGS (1 layout, 2 values, 4 information,\n"
         "      8 plain XML, 16 text list); by default from OUT's extension:\n"
         "      vxt 15, vxf 7, vxr 6, xml 14, txt 30. --design loads and saves as the\n"
-        "      designer does.\n");
+        "      designer does.\n"
+        "  vxtool print FILE OUT.pdf [--selection]\n"
+        "      Print the form into a PDF as the Print button does: every page and the\n"
+        "      information sheet, or with --selection only the first page.\n");
 }
 
 int Run(const QStringList &arguments, QTextStream &out, QTextStream &err)
@@ -166,6 +197,8 @@ int Run(const QStringList &arguments, QTextStream &out, QTextStream &err)
         return Values(rest, out, err);
     if (command == QLatin1String("convert"))
         return Convert(rest, err);
+    if (command == QLatin1String("print"))
+        return Print(rest, err);
     if (command == QLatin1String("--help") || command == QLatin1String("-h")) {
         out << Usage();
         return Success;

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "core/forminfo.h"
+#include "support/pdfinspect.h"
 #include "support/testsupport.h"
 
 namespace {
@@ -115,6 +116,33 @@ TEST(VxToolTest, ConvertHonoursExplicitFlags)
     const QByteArray lines = ReadFileBytes(text);
     EXPECT_TRUE(lines.startsWith("/VxForm/Information/Title=Membership application\r\n"));
     EXPECT_FALSE(lines.contains("GUI"));
+}
+
+TEST(VxToolTest, PrintWritesTheFormAsThePrintButtonDoes)
+{
+    QTemporaryDir dir;
+    const QString all = dir.filePath("all.pdf");
+    ToolResult result = RunTool({"print", Sample(), all});
+    ASSERT_EQ(result.status, 0) << result.err.toStdString();
+    PdfFacts pdf = InspectPdf(all);
+    ASSERT_EQ(pdf.pages, 4);
+    EXPECT_GT(pdf.pageSize.width(), pdf.pageSize.height()) << "the sample is wider than high";
+    EXPECT_TRUE(pdf.pageTexts[0].trimmed().startsWith("Membership application : About you - 1 / 4 - "));
+    EXPECT_TRUE(pdf.pageTexts[3].trimmed().startsWith("Membership application : Information - 4 / 4 - "));
+
+    const QString first = dir.filePath("first.pdf");
+    ASSERT_EQ(RunTool({"print", "--selection", Sample(), first}).status, 0);
+    pdf = InspectPdf(first);
+    ASSERT_EQ(pdf.pages, 1);
+    EXPECT_TRUE(pdf.pageTexts[0].trimmed().startsWith("Membership application : About you - 1 / 1 - "));
+
+    const QString renamed = dir.filePath("renamed.vxf");
+    QFile::copy(Sample(), renamed);
+    EXPECT_EQ(RunTool({"print", renamed, dir.filePath("partial.pdf")}).status, 3);
+    EXPECT_FALSE(QFile::exists(dir.filePath("partial.pdf")));
+    EXPECT_EQ(RunTool({"print", dir.filePath("missing.vxf"), dir.filePath("x.pdf")}).status, 2);
+    EXPECT_EQ(RunTool({"print", Sample(), dir.filePath("no/such/folder/x.pdf")}).status, 2);
+    EXPECT_EQ(RunTool({"print", Sample()}).status, 1);
 }
 
 } // namespace

@@ -1,4 +1,4 @@
-#include "elements/inputnodes.h"
+#include "elements/elementnodes.h"
 
 #include <QWidget>
 
@@ -26,18 +26,18 @@ void SetBoxLook(QWidget *control)
     SetControlColor(control, clWhite);
 }
 
-void ReadElementFont(const TXmlNode &node, QWidget *control)
+void ReadElementFont(const TXmlNode &fontNode, QWidget *control, TColor defaultColor)
 {
     QFont font = control->font();
-    TColor color = clBlack;
-    TXMLLink::ReadFont(node.Find("Font"), font, color, clBlack);
+    TColor color = defaultColor;
+    TXMLLink::ReadFont(fontNode, font, color, defaultColor);
     control->setFont(font);
     SetFontColor(control, color);
 }
 
-void WriteElementFont(TXmlNode node, const QWidget *control)
+void WriteElementFont(TXmlNode fontNode, const QWidget *control)
 {
-    TXMLLink::WriteFont(node.FindOrCreate("Font"), control->font(), FontColor(control, clBlack));
+    TXMLLink::WriteFont(fontNode, control->font(), FontColor(control, clBlack));
 }
 
 void ReadTabOrder(const TXmlNode &node, QWidget *control)
@@ -54,14 +54,14 @@ void ReadBoxNodes(const TXmlNode &node, QWidget *control)
 {
     SetControlColor(control, TXMLLink::ReadColor(node.Find("Color"), clWhite));
     ReadTabOrder(node, control);
-    ReadElementFont(node, control);
+    ReadElementFont(node.Find("Font"), control);
 }
 
 void WriteBoxNodes(TXmlNode node, const QWidget *control)
 {
     TXMLLink::WriteColor(node.FindOrCreate("Color"), ControlColor(control, clWhite));
     WriteTabOrder(node, control);
-    WriteElementFont(node, control);
+    WriteElementFont(node.FindOrCreate("Font"), control);
 }
 
 void WriteCheckedValues(TXmlNode replyNode, bool checked)

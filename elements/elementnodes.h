@@ -7,8 +7,8 @@
 class QWidget;
 class TXmlNode;
 
-// What the input elements have in common: their start-up font and the
-// design nodes that several of them store the same way.
+// What the elements have in common: their start-up font and the design
+// nodes that several of them store the same way.
 
 // "MS Sans Serif", 8 points, plain; the start-up font of every element.
 QFont DefaultElementFont();
@@ -17,9 +17,9 @@ void SetElementFont(QWidget *control);
 // The start-up font and a white background, for the elements with a "Color" node.
 void SetBoxLook(QWidget *control);
 
-// "Font" under Node: family, size, style and colour (black when missing).
-void ReadElementFont(const TXmlNode &node, QWidget *control);
-void WriteElementFont(TXmlNode node, const QWidget *control);
+// A "Font" node: family, size, style and colour (DefaultColor when missing).
+void ReadElementFont(const TXmlNode &fontNode, QWidget *control, TColor defaultColor = clBlack);
+void WriteElementFont(TXmlNode fontNode, const QWidget *control);
 // "TabOrder" under Node; a missing number keeps the control's current place.
 void ReadTabOrder(const TXmlNode &node, QWidget *control);
 void WriteTabOrder(TXmlNode node, const QWidget *control);

@@ -1,0 +1,171 @@
+#include "controls/photo.h"
+
+#include <QDir>
+#include <QFile>
+#include <QEvent>
+#include <QFileInfo>
+#include <QPainter>
+
+#include "base/dialogs.h"
+#include "base/filemanager.h"
+#include "base/vxerror.h"
+#include "base/widgetcolors.h"
+#include "controls/controlfiles.h"
+
+namespace {
+
+constexpr int NameLeft = 80;
+
+} // namespace
+
+TPhoto::TPhoto(QWidget *parent)
+    : TKoControl(parent), m_buttons(this, [this] { Add(); }, [this] { Delete(); }, [this] { Open(); })
+{
+    setFocusPolicy(Qt::StrongFocus);
+    resize(200, 200);
+}
+
+void TPhoto::SetFileName(const QString &name)
+{
+    m_fileName = name;
+    update();
+}
+
+void TPhoto::SetPicture(const QByteArray &data)
+{
+    QImage picture;
+    if (!picture.loadFromData(data, "JPEG"))
+        throw EVxError(QStringLiteral("The picture is not a JPEG image"));
+    m_pictureData = data;
+    m_picture = picture;
+    update();
+}
+
+void TPhoto::LoadFromFile(const QString &path)
+{
+    const QByteArray data = ReadFileWithin(path, m_maxSize);
+    SetPicture(data);
+    SetFileName(QFileInfo(path).fileName());
+}
+
+void TPhoto::LoadFromStream(QIODevice &stream)
+{
+    SetPicture(stream.readAll());
+}
+
+void TPhoto::SaveToStream(QIODevice &stream) const
+{
+    if (HasPicture())
+        stream.write(m_pictureData);
+}
+
+void TPhoto::SaveToFile(const QString &path) const
+{
+    if (!HasPicture())
+        return;
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly) || file.write(m_pictureData) != m_pictureData.size())
+        throw EVxError(QStringLiteral("Cannot create file \"%1\". %2")
+                           .arg(QDir::toNativeSeparators(path), file.errorString()));
+}
+
+void TPhoto::TakeFocus()
+{
+    if (focusPolicy() != Qt::NoFocus && isEnabled())
+        setFocus();
+}
+
+void TPhoto::Add()
+{
+    TakeFocus();
+    TFileDialogRequest request;
+    request.kind = TFileDialogRequest::Open;
+    request.filter = QStringLiteral("All Photos (*.jpg)");
+    request.initialDir = TFileManager::VirtualDirPath(vdMyDocs);
+    const std::optional<QString> chosen = Dialogs().FileDialog(request);
+    if (!chosen)
+        return;
+    LoadFromFile(*chosen);
+    m_modified = true;
+}
+
+void TPhoto::Delete()
+{
+    TakeFocus();
+    if (HasPicture()) {
+        m_picture = QImage();
+        m_pictureData.clear();
+        m_modified = true;
+    }
+    m_fileName.clear();
+    update();
+}
+
+void TPhoto::Open()
+{
+    TakeFocus();
+    if (!HasPicture())
+        return;
+    const QString path = WorkFilePath(m_fileName, QStringLiteral("photo.jpg"));
+    SaveToFile(path);
+    TFileManager::ShellOpen(path);
+}
+
+QRect TPhoto::PictureArea() const
+{
+    const QRect client = contentsRect();
+    return client.adjusted(0, 0, 0, -TAttachButtons::BottomMargin);
+}
+
+void TPhoto::PlaceButtons()
+{
+    const QRect area = PictureArea();
+    m_buttons.Place(area.left(), area.top() + area.height());
+}
+
+QRect TPhoto::PictureRect() const
+{
+    QRect area = PictureArea();
+    const int w = m_picture.width();
+    const int h = m_picture.height();
+    if (w <= 0 || h <= 0)
+        return area;
+    const double sx = double(area.width()) / w;
+    const double sy = double(area.height()) / h;
+    // Fitted from the top-left corner, truncated as the picture is scaled.
+    if (sx > sy)
+        area.setWidth(int(w * sy));
+    else
+        area.setHeight(int(h * sx));
+    return area;
+}
+
+bool TPhoto::event(QEvent *event)
+{
+    if (event->type() == QEvent::ContentsRectChange)
+        PlaceButtons();
+    return TKoControl::event(event);
+}
+
+void TPhoto::resizeEvent(QResizeEvent *event)
+{
+    TKoControl::resizeEvent(event);
+    PlaceButtons();
+}
+
+void TPhoto::paintEvent(QPaintEvent *event)
+{
+    TKoControl::paintEvent(event);
+    QPainter painter(this);
+    const QRect pictureRect = PictureRect();
+    if (HasPicture() && pictureRect.isValid()) {
+        painter.setRenderHint(QPainter::SmoothPixmapTransform);
+        painter.drawImage(pictureRect, m_picture);
+    }
+    painter.setFont(font());
+    painter.setPen(ColorToQColor(FontColor(this)));
+    const int x = contentsRect().left() + NameLeft;
+    const int y = pictureRect.top() + pictureRect.height();
+    painter.drawText(QRect(x, y, qMax(0, width() - x), qMax(0, height() - y)),
+                     Qt::AlignLeft | Qt::AlignTop | Qt::TextSingleLine, m_fileName);
+}
