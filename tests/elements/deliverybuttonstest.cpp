@@ -54,14 +54,14 @@ const QByteArray CanonicalNodes = R"(        <VxSaveFile1 Class="TVxSaveFile" Le
         </VxSendFtp1>
 )";
 
-TEST(ActionElementsFileTest, EveryNodeSurvivesEveryContainer)
+TEST(DeliveryButtonsFileTest, EveryNodeSurvivesEveryContainer)
 {
     const QByteArray saved = ExpectStableRoundTrip(OnePageForm(CanonicalNodes));
     EXPECT_TRUE(saved.contains(QByteArray(CanonicalNodes).replace("\n", "\r\n"))) << saved.toStdString();
     EXPECT_FALSE(saved.contains("<Reply>")) << "delivery buttons keep no values";
 }
 
-TEST(ActionElementsFileTest, NewButtonsAndMissingNodesGiveTheirDefaults)
+TEST(DeliveryButtonsFileTest, NewButtonsAndMissingNodesGiveTheirDefaults)
 {
     TVxFrame frame;
     const struct
@@ -100,7 +100,7 @@ TEST(ActionElementsFileTest, NewButtonsAndMissingNodesGiveTheirDefaults)
     }
 }
 
-TEST(ActionElementsFileTest, SafeReplyFileNamesStayInTheirFolder)
+TEST(DeliveryButtonsFileTest, SafeReplyFileNamesStayInTheirFolder)
 {
     TVxFrame frame;
     const struct
@@ -261,24 +261,10 @@ TEST_F(DeliveryTest, TraversingNamesLandInTheChosenFolder)
     EXPECT_EQ(QDir(folder.path()).entryList(QDir::Files), QStringList());
 }
 
-// An element that refuses the form, as a failing validation does.
-class TRefusingBox : public QWidget
-{
-public:
-    explicit TRefusingBox(TVxFrame *frame)
-    {
-        SetComponentOwner(this, frame);
-        new Link(this);
-    }
-
-private:
-    class Link : public TXMLLink
-    {
-    public:
-        explicit Link(QWidget *box) : TXMLLink(box, "TRefusingBoxLink") {}
-        bool Validate() override { return false; }
-    };
-};
+// Edit1 holds "x": shorter than this required validation allows.
+const QByteArray FailingValidation =
+    "<TextValidate1 Class=\"TVxTextValidate\"><Required>True</Required><MyControl>Edit1</MyControl>"
+    "<MinLength>5</MinLength></TextValidate1>";
 
 TEST_F(DeliveryTest, ExpiryValidationAndDesignBlockEveryButton)
 {
@@ -317,9 +303,7 @@ TEST_F(DeliveryTest, ExpiryValidationAndDesignBlockEveryButton)
         for (const auto &c : cases) {
             SCOPED_TRACE(c.what + std::string(" / ") + button.left(30).toStdString());
             frame.SetDesigning(c.designing);
-            Load(button, c.information);
-            if (c.refusing)
-                (new TRefusingBox(&frame))->setParent(frame.Page(0));
+            Load(button + (c.refusing ? FailingValidation : QByteArray()), c.information);
             const QStringList before = frame.Info.Lines();
             posted = 0;
             Click();
@@ -331,7 +315,7 @@ TEST_F(DeliveryTest, ExpiryValidationAndDesignBlockEveryButton)
         }
 }
 
-TEST(ActionElementsTest, RemoteFolderEndsWithOneSlash)
+TEST(DeliveryButtonsTest, RemoteFolderEndsWithOneSlash)
 {
     const struct
     {
@@ -341,7 +325,7 @@ TEST(ActionElementsTest, RemoteFolderEndsWithOneSlash)
         EXPECT_EQ(TVxSendFtp::RemoteFolder(QString::fromLatin1(c.path)), QString::fromLatin1(c.folder)) << c.path;
 }
 
-TEST(ActionElementsTest, RestoredStampsLeaveTheInformationAsItWas)
+TEST(DeliveryButtonsTest, RestoredStampsLeaveTheInformationAsItWas)
 {
     TValueStrings info;
     info.SetValue("Title", "T");
