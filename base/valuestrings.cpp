@@ -71,6 +71,14 @@ void TValueStrings::Add(const QString &line)
     Changed();
 }
 
+void TValueStrings::Delete(int index)
+{
+    if (index < 0 || index >= m_lines.size())
+        return;
+    m_lines.removeAt(index);
+    Changed();
+}
+
 void TValueStrings::Clear()
 {
     if (m_lines.isEmpty())

@@ -28,6 +28,8 @@ public:
     // Appends the line when the name is missing; an empty value keeps the line.
     void SetValue(const QString &name, const QString &value);
     void Add(const QString &line);
+    // Removes line Index; an index outside the list does nothing.
+    void Delete(int index);
     void Clear();
 
     void BeginUpdate();

@@ -2,6 +2,7 @@
 
 #include "core/elementregistry.h"
 #include "core/vxframe.h"
+#include "elements/actionelements.h"
 #include "elements/displayelements.h"
 #include "elements/navigationelements.h"
 #include "elements/validationelements.h"
@@ -32,6 +33,9 @@ void RegisterElementClasses()
     registry.Register<TVxRadioButton>(QStringLiteral("TVxRadioButton"));
     registry.Register<TVxGrid>(QStringLiteral("TVxGrid"));
     registry.Register<TVxWebLink>(QStringLiteral("TVxWebLink"));
+    registry.Register<TVxSaveFile>(QStringLiteral("TVxSaveFile"));
+    registry.Register<TVxSendMail>(QStringLiteral("TVxSendMail"));
+    registry.Register<TVxSendFtp>(QStringLiteral("TVxSendFtp"));
     registry.Register<TVxAttach>(QStringLiteral("TVxAttach"));
     registry.Register<TVxPhoto>(QStringLiteral("TVxPhoto"));
     registry.Register<TVxHelpButton>(QStringLiteral("TVxHelpButton"));

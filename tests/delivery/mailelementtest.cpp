@@ -1,0 +1,114 @@
+#include <QBuffer>
+#include <QDir>
+#include <QRegularExpression>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+#include "base/componentquery.h"
+#include "base/filemanager.h"
+#include "core/vxframe.h"
+#include "recordingmailer.h"
+#include "support/testsupport.h"
+
+namespace {
+
+// A form with an edit holding "x" and a mail button B1 with the given
+// result type.
+QByteArray MailForm(const QByteArray &type)
+{
+    return "<?xml version=\"1.0\" encoding=\"windows-1252\"?>\r\n<VxForm Version=\"1.0\">"
+           "<Information><Creation>2026-01-01</Creation><ID>ID0123456Z</ID></Information>"
+           "<GUI Width=\"400\" Height=\"300\"><Pages><Page1 Caption=\"One\"><Edit1 Class=\"TVxEdit\"/>"
+           "<B1 Class=\"TVxSendMail\"><ResultType>" + type + "</ResultType><RecepientName>Forms Desk</RecepientName>"
+           "<RecepientMail>desk@example.org</RecepientMail><Subject>A reply</Subject><Body>Attached.</Body>"
+           "<ResultMessage>Mailed</ResultMessage></B1>"
+           "</Page1></Pages></GUI><Reply><Edit1 Class=\"TVxEdit\"><Text>x</Text></Edit1></Reply></VxForm>\r\n";
+}
+
+class MailElementTest : public testing::Test
+{
+protected:
+    void TearDown() override { FlushDeferredCalls(); }
+
+    void Load(const QByteArray &type)
+    {
+        QBuffer buffer;
+        buffer.setData(MailForm(type));
+        buffer.open(QIODevice::ReadOnly);
+        frame.LoadFromStream(buffer, ffPlain);
+        FlushDeferredCalls();
+        TestDialogs().ClearHistory();
+        frame.OnPosted = [this](TVxFrame *) { ++posted; };
+        posted = 0;
+    }
+    void Click()
+    {
+        QTest::mouseClick(qobject_cast<QWidget *>(FindComponent(&frame, "B1")), Qt::LeftButton);
+        EXPECT_EQ(posted, 0) << "posted is deferred";
+        FlushDeferredCalls();
+    }
+    QByteArray Written(TFormFileFlags flags)
+    {
+        QBuffer buffer;
+        buffer.open(QIODevice::WriteOnly);
+        frame.SaveToStream(buffer, flags);
+        return buffer.data();
+    }
+
+    TVxFrame frame;
+    int posted = 0;
+    const QString workFolder = TFileManager::AppDataFolder("Vx\\Form");
+};
+
+TEST_F(MailElementTest, MailsTheReplyFileFromTheWorkFolderAndRemovesIt)
+{
+    const struct
+    {
+        QByteArray type;
+        TFormFileFlags flags;
+    } cases[] = {{"vxf", ffForm}, {"xml", ffValues | ffInformation | ffPlain}};
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.type.toStdString());
+        RecordingMailer mailer;
+        Load(c.type);
+        Click();
+
+        const QString file = workFolder + "vxform-ID0123456Z." + c.type;
+        EXPECT_EQ(mailer.Arguments(), QStringList({"--subject", "A reply", "--body", "Attached.", "--attach", file,
+                                                   "Forms Desk <desk@example.org>"}));
+        EXPECT_EQ(mailer.Attachment(), Written(c.flags)) << "the attachment is the form, stamp included";
+        EXPECT_TRUE(mailer.Attachment().contains(c.flags & ffPlain ? "<LastMailed>20" : "\x78\xDA"));
+        EXPECT_FALSE(QFile::exists(file));
+        EXPECT_EQ(frame.Info.ValueOf("FileName"), file);
+        EXPECT_EQ(TestDialogs().History().size(), 1);
+        EXPECT_EQ(TestDialogs().History().value(0).text, "Mailed");
+        EXPECT_EQ(posted, 1);
+    }
+}
+
+TEST_F(MailElementTest, AFailedMailTakesTheStampBack)
+{
+    for (const QString &earlier : {QString(), QStringLiteral("2025-12-24")}) {
+        SCOPED_TRACE(earlier.toStdString());
+        RecordingMailer mailer(1);
+        Load("txt");
+        if (!earlier.isEmpty())
+            frame.Info.SetValue("LastMailed", earlier);
+        frame.Info.SetValue("FileName", "");
+        QStringList before = frame.Info.Lines();
+        Click();
+
+        ASSERT_TRUE(mailer.Ran());
+        EXPECT_TRUE(mailer.Attachment().contains("/VxForm/Information/LastMailed=20")) << "stamped before saving";
+        const QString file = workFolder + "vxform-ID0123456Z.txt";
+        EXPECT_FALSE(QFile::exists(file));
+        // Only the file name tells of the attempt.
+        before.replaceInStrings(QRegularExpression("^FileName=$"), "FileName=" + file);
+        EXPECT_EQ(frame.Info.Lines(), before);
+        EXPECT_TRUE(TestDialogs().History().isEmpty());
+        EXPECT_EQ(posted, 0);
+    }
+}
+
+} // namespace
