@@ -125,10 +125,10 @@ TEST(VxToolTest, PrintWritesTheFormAsThePrintButtonDoes)
     ToolResult result = RunTool({"print", Sample(), all});
     ASSERT_EQ(result.status, 0) << result.err.toStdString();
     PdfFacts pdf = InspectPdf(all);
-    ASSERT_EQ(pdf.pages, 4);
+    ASSERT_EQ(pdf.pages, 5) << "four pages and the information sheet";
     EXPECT_GT(pdf.pageSize.width(), pdf.pageSize.height()) << "the sample is wider than high";
-    EXPECT_TRUE(pdf.pageTexts[0].trimmed().startsWith("Membership application : About you - 1 / 4 - "));
-    EXPECT_TRUE(pdf.pageTexts[3].trimmed().startsWith("Membership application : Information - 4 / 4 - "));
+    EXPECT_TRUE(pdf.pageTexts[0].trimmed().startsWith("Membership application : About you - 1 / 5 - "));
+    EXPECT_TRUE(pdf.pageTexts[4].trimmed().startsWith("Membership application : Information - 5 / 5 - "));
 
     const QString first = dir.filePath("first.pdf");
     ASSERT_EQ(RunTool({"print", "--selection", Sample(), first}).status, 0);
