@@ -8,7 +8,7 @@
 #include "controls/smallbutton.h"
 #include "core/formprinter.h"
 #include "core/vxframe.h"
-#include "support/pdfinspect.h"
+#include "support/pdffacts.h"
 #include "support/testsupport.h"
 
 namespace {

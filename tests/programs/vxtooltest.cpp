@@ -5,7 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "core/forminfo.h"
-#include "support/pdfinspect.h"
+#include "support/pdffacts.h"
 #include "support/testsupport.h"
 
 namespace {

@@ -1,4 +1,4 @@
-#include "pdfinspect.h"
+#include "pdffacts.h"
 
 #include <QProcess>
 #include <QRegularExpression>
