@@ -1,3 +1,4 @@
+#include <QEvent>
 #include <QGuiApplication>
 #include <QScreen>
 #include <QTimer>
@@ -9,9 +10,27 @@
 #include "core/vxframe.h"
 #include "elements/elementclasses.h"
 
+namespace {
+
+// Ends the program once its window has painted: start-up is measured to the
+// first frame the user sees.
+class TQuitAfterPaint : public QObject
+{
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (event->type() == QEvent::Paint)
+            QMetaObject::invokeMethod(qApp, &QCoreApplication::quit, Qt::QueuedConnection);
+        return QObject::eventFilter(watched, event);
+    }
+};
+
+} // namespace
+
 // Until the viewer window exists, the program shows the live frame in a plain
 // window. --screenshot PATH saves the screen once the form is shown and quits;
-// --page N shows page N (from 1) first.
+// --page N shows page N (from 1) first; --quit-after-paint quits once the
+// window has painted.
 int main(int argc, char **argv)
 {
     TVxApplication app(argc, argv);
@@ -30,7 +49,12 @@ int main(int argc, char **argv)
         args.remove(at, 2);
     }
 
+    TQuitAfterPaint quitter;
+    const bool quitAfterPaint = args.removeAll(QStringLiteral("--quit-after-paint")) > 0;
+
     QWidget window;
+    if (quitAfterPaint)
+        window.installEventFilter(&quitter);
     auto *frame = new TVxFrame(&window);
     auto showTitle = [&] {
         const QString page = frame->ActivePage() ? frame->ActivePage()->Caption() : QString();
