@@ -80,6 +80,8 @@ class TCapturingReporter : public benchmark::ConsoleReporter
 public:
     std::map<std::string, double> seconds;
 
+    TCapturingReporter() : ConsoleReporter(OO_Tabular) {}
+
     void ReportRuns(const std::vector<Run> &runs) override
     {
         ConsoleReporter::ReportRuns(runs);
@@ -258,14 +260,18 @@ int main(int argc, char **argv)
     for (qsizetype i = 0; i < f.binary.size(); ++i)
         f.binary[i] = char((i * 2654435761u) >> 13);
 
-    QTemporaryDir folder;
-    const QString vxfName = folder.filePath(QStringLiteral("large.vxf"));
-    const QString uiName = folder.filePath(QStringLiteral("large.ui"));
+    // --write-forms DIR keeps the forms for profiling the loads one at a time.
+    QTemporaryDir temporary;
+    const QString folder = args.size() == 3 && args[1] == QLatin1String("--write-forms") ? args[2] : temporary.path();
+    const QString vxfName = QDir(folder).filePath(QStringLiteral("large.vxf"));
+    const QString uiName = QDir(folder).filePath(QStringLiteral("large.ui"));
     for (const auto &[name, bytes] : {std::pair{vxfName, f.compressed}, std::pair{uiName, f.ui}}) {
         QFile file(name);
         if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size())
             return 2;
     }
+    if (folder != temporary.path())
+        return 0;
     std::printf("Form: 20 pages, 5000 elements, %lld bytes compressed, %lld inflated\n",
                 qint64(f.compressed.size()), qint64(f.compact.size()));
 

@@ -26,6 +26,7 @@
 #include "core/framebuttonart.h"
 #include "core/xmllink.h"
 #include "xml/xmldocument.h"
+#include "xml/xmlnameindex.h"
 #include "xml/xmlvalues.h"
 
 namespace {
@@ -185,8 +186,9 @@ void TVxFrame::LoadFromStream(QIODevice &stream, TFormFileFlags flags)
             CreateElements(pageNode, page, namer);
         }
         const QList<TXMLLink *> links = m_links;
+        TXmlNameIndex index;
         for (TXMLLink *link : links) {
-            link->Locate(document, true);
+            link->Locate(document, index, true);
             link->ReadXml();
         }
         for (TXMLLink *link : links)
@@ -274,9 +276,10 @@ void TVxFrame::SaveToStream(QIODevice &stream, TFormFileFlags flags)
             pageNode.SetAttribute("Color", ColorToText(page->Color()));
         }
     }
+    TXmlNameIndex index;
     for (TXMLLink *link : std::as_const(m_links)) {
         link->WriteFlags = flags;
-        link->Locate(document, false);
+        link->Locate(document, index, false);
         link->WriteXml();
     }
     if (OnWriteXml)
