@@ -51,10 +51,16 @@ int PeakRss(const QString &kind, const QString &fileName)
     QBuffer buffer(&bytes);
     buffer.open(QIODevice::ReadOnly);
     const long before = StatusKilobytes("VmRSS:");
-    if (kind == QLatin1String("vx")) {
+    if (kind == QLatin1String("vx") || kind == QLatin1String("vx-save")) {
         TVxFrame frame;
         frame.LoadFromStream(buffer, 0);
         std::printf("%ld\n", StatusKilobytes("VmHWM:") - before);
+        // "vx-save" also saves once, for a profiler to look at.
+        if (kind == QLatin1String("vx-save")) {
+            QBuffer saved;
+            saved.open(QIODevice::WriteOnly);
+            frame.SaveToStream(saved, ffForm);
+        }
     } else {
         QUiLoader loader;
         std::unique_ptr<QWidget> form(loader.load(&buffer));
