@@ -73,6 +73,10 @@ TVxFrame::~TVxFrame()
     Info.OnChange = nullptr;
     delete Pages;
     Pages = nullptr;
+    // The frame owns its elements wherever they stand: one created for it
+    // but never placed on a page goes with it too.
+    while (!m_links.isEmpty())
+        delete m_links.takeLast()->Element();
 }
 
 void TVxFrame::CreateButtons()
