@@ -75,8 +75,11 @@ TVxFrame::~TVxFrame()
     Pages = nullptr;
     // The frame owns its elements wherever they stand: one created for it
     // but never placed on a page goes with it too.
-    while (!m_links.isEmpty())
-        delete m_links.takeLast()->Element();
+    while (!m_links.isEmpty()) {
+        TXMLLink *link = m_links.takeLast();
+        m_linked.remove(link);
+        delete link->Element();
+    }
 }
 
 void TVxFrame::CreateButtons()
@@ -468,13 +471,16 @@ void TVxFrame::PaintPagesButton(TSmallButton *, QPainter &canvas)
 
 void TVxFrame::AddLink(TXMLLink *link)
 {
-    if (!m_links.contains(link))
+    if (!m_linked.contains(link)) {
+        m_linked.insert(link);
         m_links.append(link);
+    }
 }
 
 void TVxFrame::RemoveLink(TXMLLink *link)
 {
-    m_links.removeOne(link);
+    if (m_linked.remove(link))
+        m_links.removeOne(link);
 }
 
 int TVxFrame::IndexOfLink(const QWidget *control) const

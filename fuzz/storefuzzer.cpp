@@ -1,8 +1,8 @@
 // Any bytes as the per-user store file: reading never fails, and the store
 // still takes a value and gives it back.
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
-#include <QStandardPaths>
 
 #include <cstdint>
 #include <cstdlib>
