@@ -5,6 +5,8 @@
 #   ./vx.sh build        install what is missing and build
 #   ./vx.sh install      build and install the viewer for this user, so that opening a .vxf starts it
 #   ./vx.sh deps         install the Debian packages the suite needs
+#   ./vx.sh bench        build and print the figures against their baselines
+#   ./vx.sh fuzz [SECS]  build the fuzzers and run each for its share of SECS (default 300)
 set -euo pipefail
 
 here=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
@@ -20,6 +22,8 @@ packages=(
   python3 python3-pyftpdlib poppler-utils
   shared-mime-info desktop-file-utils libfile-mimeinfo-perl
 )
+# Benchmarks (Google Benchmark, Qt's UI loader as a baseline) and fuzzing (libFuzzer).
+packages+=(libbenchmark-dev qt6-tools-dev clang-14 libclang-rt-14-dev)
 
 need_root() {
   if [ "$(id -u)" -ne 0 ]; then
@@ -85,13 +89,66 @@ test_all() {
   ctest --test-dir "$build" --output-on-failure -j "$jobs"
 }
 
+# The suite built with AddressSanitizer and UndefinedBehaviorSanitizer: the
+# first report fails the run, leaks included.
+test_sanitized() {
+  local dir="${VX_ASAN_BUILD_DIR:-$here/build-asan}"
+  cmake -S "$here" -B "$dir" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DVX_SANITIZE=ON >/dev/null
+  cmake --build "$dir" -j "$jobs"
+  export QT_QPA_PLATFORM=offscreen
+  export ASAN_OPTIONS="halt_on_error=1:detect_leaks=1:strict_string_checks=1:detect_stack_use_after_return=1"
+  export UBSAN_OPTIONS="halt_on_error=1:print_stacktrace=1"
+  export LSAN_OPTIONS="suppressions=$here/tests/lsan.supp:print_suppressions=0"
+  ctest --test-dir "$dir" --output-on-failure -j "$jobs"
+}
+
+fuzz_targets=(fuzz_form_plain fuzz_form_compressed fuzz_textlist fuzz_hex fuzz_store)
+
+# Every fuzzer for its share of SECONDS, from the seeds and what earlier runs
+# found (kept in the build folder). A finding stops the run with its input.
+fuzz_all() {
+  local seconds="${1:-300}"
+  local dir="${VX_FUZZ_BUILD_DIR:-$here/build-fuzz}"
+  CC=clang-14 CXX=clang++-14 cmake -S "$here" -B "$dir" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+    -DVX_FUZZ=ON -DVX_BUILD_TESTS=OFF >/dev/null
+  cmake --build "$dir" -j "$jobs" --target fuzzers
+  local each=$(( seconds / ${#fuzz_targets[@]} ))
+  [ "$each" -ge 1 ] || each=1
+  export QT_QPA_PLATFORM=offscreen
+  export UBSAN_OPTIONS="halt_on_error=1:print_stacktrace=1"
+  export LSAN_OPTIONS="suppressions=$here/tests/lsan.supp:print_suppressions=0"
+  for target in "${fuzz_targets[@]}"; do
+    local corpus="$dir/corpus/$target"
+    mkdir -p "$corpus" "$dir/findings"
+    case "$target" in
+      fuzz_form_plain) cp "$here"/samples/*.vxt "$corpus/" ;;
+      fuzz_form_compressed) cp "$here"/samples/*.vxf "$corpus/" ;;
+      fuzz_textlist) cp "$here"/fuzz/seeds/textlist/* "$corpus/" ;;
+      fuzz_hex) cp "$here"/fuzz/seeds/hex/* "$corpus/" ;;
+      fuzz_store) cp "$here"/fuzz/seeds/store/* "$corpus/" ;;
+    esac
+    echo "Fuzzing $target for ${each}s"
+    "$dir/fuzz/$target" -max_total_time="$each" -max_len=65536 -timeout=20 -rss_limit_mb=2560 \
+      -artifact_prefix="$dir/findings/$target-" -print_final_stats=1 "$corpus" 2>&1 | tail -n 12
+    [ "${PIPESTATUS[0]}" -eq 0 ] || { echo "$target found a problem; see $dir/findings" >&2; return 1; }
+  done
+}
+
+bench() {
+  cmake -S "$here" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release >/dev/null
+  cmake --build "$build" -j "$jobs" --target vxbench
+  QT_QPA_PLATFORM=offscreen "$build/bench/vxbench" "$@"
+}
+
 cmd="${1:-}"
 shift || true
 case "$cmd" in
   deps) deps ;;
   build) deps; build ;;
   run) deps; build; run "$@" ;;
-  test) deps; build; test_all ;;
+  test) deps; build; test_all; test_sanitized; fuzz_all 60 ;;
   install) deps; build; install_user ;;
-  *) sed -n '2,7p' "$0" | sed 's/^# \{0,1\}//'; exit 1 ;;
+  bench) deps; bench "$@" ;;
+  fuzz) deps; fuzz_all "${1:-300}" ;;
+  *) sed -n '2,9p' "$0" | sed 's/^# \{0,1\}//'; exit 1 ;;
 esac

@@ -3,6 +3,7 @@
 #include <QCoreApplication>
 #include <QGuiApplication>
 #include <QPointer>
+#include <QSet>
 #include <QVariant>
 
 #include "base/vxerror.h"
@@ -137,8 +138,25 @@ QString TComponentQuery::UniqueName(QString base, const QObject *owner)
 {
     if (base.size() > 2 && base.startsWith(QLatin1Char('T')))
         base.remove(0, 1);
+    // One walk over the owner's tree for all the numbers, not one per number:
+    // a form adds its pages while thousands of elements are already there.
+    QSet<int> taken;
+    if (owner) {
+        const QList<QObject *> descendants = owner->findChildren<QObject *>();
+        for (QObject *object : descendants) {
+            const QString name = object->objectName();
+            if (name.size() <= base.size() || !name.startsWith(base, Qt::CaseInsensitive))
+                continue;
+            const QStringView digits = QStringView(name).mid(base.size());
+            bool ok = false;
+            const int number = digits.toInt(&ok);
+            if (ok && number >= 1 && number <= 100 && digits == QString::number(number) &&
+                ComponentOwner(object) == owner)
+                taken.insert(number);
+        }
+    }
     int number = 1;
-    while (number <= 100 && FindComponent(owner, base + QString::number(number)))
+    while (number <= 100 && taken.contains(number))
         ++number;
     return base + QString::number(number);
 }

@@ -1,5 +1,7 @@
 #include "controls/smallbutton.h"
 
+#include "base/vxapplication.h"
+
 #include <QContextMenuEvent>
 #include <QKeyEvent>
 #include <QMenu>
@@ -46,10 +48,22 @@ void TSmallButton::paintEvent(QPaintEvent *)
         OnPaint(this, painter);
 }
 
+void TSmallButton::Click()
+{
+    // Qt's event delivery is built without unwinding: an error thrown through
+    // it would leak the event being delivered. It is reported here instead,
+    // as the application would report it.
+    try {
+        OnClick(this);
+    } catch (const std::exception &error) {
+        TVxApplication::ShowException(error);
+    }
+}
+
 void TSmallButton::mouseReleaseEvent(QMouseEvent *event)
 {
     if (event->button() == Qt::LeftButton && rect().contains(event->position().toPoint()) && OnClick)
-        OnClick(this);
+        Click();
     QWidget::mouseReleaseEvent(event);
 }
 
@@ -67,7 +81,7 @@ void TSmallButton::keyPressEvent(QKeyEvent *event)
 {
     // Buttons that take the focus answer the keyboard as push buttons do.
     if ((event->key() == Qt::Key_Space || event->key() == Qt::Key_Return) && OnClick) {
-        OnClick(this);
+        Click();
         return;
     }
     QWidget::keyPressEvent(event);

@@ -37,6 +37,7 @@ protected:
     void keyPressEvent(QKeyEvent *event) override;
 
 private:
+    void Click();
     QColor BackgroundColor() const;
 
     QPixmap m_bitmap;

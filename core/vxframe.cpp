@@ -26,6 +26,7 @@
 #include "core/framebuttonart.h"
 #include "core/xmllink.h"
 #include "xml/xmldocument.h"
+#include "xml/xmlnameindex.h"
 #include "xml/xmlvalues.h"
 
 namespace {
@@ -72,6 +73,13 @@ TVxFrame::~TVxFrame()
     Info.OnChange = nullptr;
     delete Pages;
     Pages = nullptr;
+    // The frame owns its elements wherever they stand: one created for it
+    // but never placed on a page goes with it too.
+    while (!m_links.isEmpty()) {
+        TXMLLink *link = m_links.takeLast();
+        m_linked.remove(link);
+        delete link->Element();
+    }
 }
 
 void TVxFrame::CreateButtons()
@@ -185,8 +193,9 @@ void TVxFrame::LoadFromStream(QIODevice &stream, TFormFileFlags flags)
             CreateElements(pageNode, page, namer);
         }
         const QList<TXMLLink *> links = m_links;
+        TXmlNameIndex index;
         for (TXMLLink *link : links) {
-            link->Locate(document, true);
+            link->Locate(document, index, true);
             link->ReadXml();
         }
         for (TXMLLink *link : links)
@@ -274,9 +283,10 @@ void TVxFrame::SaveToStream(QIODevice &stream, TFormFileFlags flags)
             pageNode.SetAttribute("Color", ColorToText(page->Color()));
         }
     }
+    TXmlNameIndex index;
     for (TXMLLink *link : std::as_const(m_links)) {
         link->WriteFlags = flags;
-        link->Locate(document, false);
+        link->Locate(document, index, false);
         link->WriteXml();
     }
     if (OnWriteXml)
@@ -461,13 +471,16 @@ void TVxFrame::PaintPagesButton(TSmallButton *, QPainter &canvas)
 
 void TVxFrame::AddLink(TXMLLink *link)
 {
-    if (!m_links.contains(link))
+    if (!m_linked.contains(link)) {
+        m_linked.insert(link);
         m_links.append(link);
+    }
 }
 
 void TVxFrame::RemoveLink(TXMLLink *link)
 {
-    m_links.removeOne(link);
+    if (m_linked.remove(link))
+        m_links.removeOne(link);
 }
 
 int TVxFrame::IndexOfLink(const QWidget *control) const

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QList>
+#include <QSet>
 #include <QWidget>
 
 #include <functional>
@@ -128,6 +129,7 @@ private:
     void Raise(const TNotifyEvent &event);
 
     QList<TXMLLink *> m_links;
+    QSet<const TXMLLink *> m_linked; // the same links, for a quick membership test
     TColor m_color = clWhite;
     bool m_loading = false;
     bool m_designing = false;

@@ -1,5 +1,7 @@
 #include "core/xmllink.h"
 
+#include "xml/xmlnameindex.h"
+
 #include <QFont>
 #include <QWidget>
 
@@ -42,14 +44,21 @@ TXMLLink::~TXMLLink()
 
 void TXMLLink::Locate(TXmlDocument &document, bool reading)
 {
+    TXmlNameIndex index;
+    Locate(document, index, reading);
+}
+
+void TXMLLink::Locate(TXmlDocument &document, TXmlNameIndex &index, bool reading)
+{
     TXmlNode root = document.Root();
     const QString name = m_element->objectName();
     if (reading || (WriteFlags & ffLayout)) {
         const QString pageName = m_element->parentWidget() ? m_element->parentWidget()->objectName() : QString();
-        Node = root.FindOrCreate("GUI").FindOrCreate("Pages").FindOrCreate(pageName).FindOrCreate(name);
+        const TXmlNode pages = root.FindOrCreate("GUI").FindOrCreate("Pages");
+        Node = index.FindOrCreate(index.FindOrCreate(pages, pageName), name);
     }
     if (reading || ((WriteFlags & ffValues) && WritesValues)) {
-        ReplyNode = root.FindOrCreate("Reply").FindOrCreate(name);
+        ReplyNode = index.FindOrCreate(root.FindOrCreate("Reply"), name);
         ReplyNode.SetAttribute("Class", QString::fromLatin1(m_element->metaObject()->className()));
     }
 }

@@ -13,6 +13,7 @@ class QFont;
 class QWidget;
 class TVxFrame;
 class TWinPage;
+class TXmlNameIndex;
 
 // The companion of every form element: it registers the element with its
 // frame, finds the element's nodes in a form document, reads and writes them,
@@ -48,8 +49,10 @@ public:
     virtual void PageChanged(TWinPage *page);
     virtual void Loaded() {}
 
-    // Finds (or, for writing, creates) Node and ReplyNode in Document.
+    // Finds (or, for writing, creates) Node and ReplyNode in Document. A frame
+    // locating all its links passes one index for them all.
     void Locate(TXmlDocument &document, bool reading);
+    void Locate(TXmlDocument &document, TXmlNameIndex &index, bool reading);
     void GotoPage(int index);
 
     // Shared node readers and writers of the element links.

@@ -1,5 +1,7 @@
 #include "elements/vxdropdown.h"
 
+#include <QEvent>
+
 #include "core/element.h"
 #include "elements/elementnodes.h"
 #include "xml/xmlvalues.h"
@@ -13,6 +15,25 @@ TVxDropDown::TVxDropDown(QObject *owner)
     // Only the user picks through activated; selections made by code do not count.
     connect(this, &QComboBox::activated, this, [this] { Changed = true; });
     m_link = new TVxDropDownLink(this);
+}
+
+void TVxDropDown::changeEvent(QEvent *event)
+{
+    // Qt builds the whole pop-up list only to hand it the new font. A form
+    // sets the font of thousands of drop-downs whose lists nobody has opened
+    // yet; such a list takes the font from its drop-down when it is built.
+    if (event->type() == QEvent::FontChange) {
+        bool listBuilt = false;
+        for (const QObject *child : children())
+            if (const auto *widget = qobject_cast<const QWidget *>(child); widget && widget->isWindow())
+                listBuilt = true;
+        if (!listBuilt) {
+            QWidget::changeEvent(event);
+            updateGeometry();
+            return;
+        }
+    }
+    QComboBox::changeEvent(event);
 }
 
 TVxDropDownLink::TVxDropDownLink(TVxDropDown *dropDown) : TXMLWLink(dropDown, "TVxDropDownLink"), m_dropDown(dropDown)

@@ -39,6 +39,9 @@ public:
     // Set whenever the user picks an item.
     bool Changed = false;
 
+protected:
+    void changeEvent(QEvent *event) override;
+
 private:
     TVxDropDownLink *m_link;
 };

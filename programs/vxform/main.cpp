@@ -20,10 +20,24 @@ QString TakeOption(QStringList &args, const QString &option)
     return value;
 }
 
+// Ends the program once its window has painted: start-up is measured to the
+// first frame the user sees.
+class TQuitAfterPaint : public QObject
+{
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (event->type() == QEvent::Paint)
+            QMetaObject::invokeMethod(qApp, &QCoreApplication::quit, Qt::QueuedConnection);
+        return QObject::eventFilter(watched, event);
+    }
+};
+
 } // namespace
 
 // The desktop viewer. For looking at it headless: --screenshot PATH saves the
-// screen once the window is shown and quits; --page N shows page N (from 1).
+// screen once the window is shown and quits; --page N shows page N (from 1);
+// --quit-after-paint quits once the window has painted (the start-up benchmark).
 int main(int argc, char **argv)
 {
     TVxApplication app(argc, argv);
@@ -32,8 +46,12 @@ int main(int argc, char **argv)
     QStringList args = app.arguments().mid(1);
     const QString screenshot = TakeOption(args, QStringLiteral("--screenshot"));
     const QString page = TakeOption(args, QStringLiteral("--page"));
+    const bool quitAfterPaint = args.removeAll(QStringLiteral("--quit-after-paint")) > 0;
 
+    TQuitAfterPaint quitter;
     TMainForm window(args);
+    if (quitAfterPaint)
+        window.installEventFilter(&quitter);
     if (!page.isEmpty())
         window.Frame()->SetActivePageIndex(page.toInt() - 1);
     window.show();

@@ -379,3 +379,19 @@ TEST(InputElementsTest, NewGridStoresOneEmptyRow)
 }
 
 } // namespace
+
+TEST(InputElementsTest, DropDownListShowsTheFontWheneverTheListIsBuilt)
+{
+    TVxFrame frame;
+    QFont large(QStringLiteral("MS Sans Serif"));
+    large.setPointSize(14);
+    auto *builtLater = new TVxDropDown(&frame);
+    builtLater->setFont(large);
+    auto *builtBefore = new TVxDropDown(&frame);
+    builtBefore->view();
+    builtBefore->setFont(large);
+    for (TVxDropDown *dropDown : {builtLater, builtBefore}) {
+        EXPECT_EQ(dropDown->view()->font().pointSize(), 14);
+        EXPECT_EQ(dropDown->view()->font().family(), dropDown->font().family());
+    }
+}

@@ -1,0 +1,320 @@
+// Side-by-side figures of the suite against the baselines its users would
+// compare it with. Each figure is a ratio of two measurements of this run.
+#include <QApplication>
+#include <QBuffer>
+#include <QDir>
+#include <QFile>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <QUiLoader>
+
+#include <benchmark/benchmark.h>
+#include <pugixml.hpp>
+#include <zlib.h>
+
+#include <cstdio>
+#include <cstring>
+#include <map>
+#include <memory>
+#include <string>
+
+#include "base/zipper.h"
+#include "bench/formgenerator.h"
+#include "core/formfileflags.h"
+#include "core/vxframe.h"
+#include "elements/elementclasses.h"
+#include "xml/xmldocument.h"
+#include "xml/xmlvalues.h"
+
+namespace {
+
+// Kilobytes from a line of /proc/self/status ("VmRSS:", "VmHWM:").
+long StatusKilobytes(const char *field)
+{
+    QFile status(QStringLiteral("/proc/self/status"));
+    if (!status.open(QIODevice::ReadOnly))
+        return -1;
+    for (const QByteArray &line : status.readAll().split('\n'))
+        if (line.startsWith(field))
+            return line.mid(qsizetype(std::strlen(field))).trimmed().split(' ').value(0).toLong();
+    return -1;
+}
+
+// Child mode: loads FILE one way and prints how much resident memory the load
+// added at its peak. A process of its own, so neither side sees the other's.
+int PeakRss(const QString &kind, const QString &fileName)
+{
+    QFile file(fileName);
+    if (!file.open(QIODevice::ReadOnly))
+        return 2;
+    QByteArray bytes = file.readAll();
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::ReadOnly);
+    const long before = StatusKilobytes("VmRSS:");
+    if (kind == QLatin1String("vx") || kind == QLatin1String("vx-save")) {
+        TVxFrame frame;
+        frame.LoadFromStream(buffer, 0);
+        std::printf("%ld\n", StatusKilobytes("VmHWM:") - before);
+        // "vx-save" also saves once, for a profiler to look at.
+        if (kind == QLatin1String("vx-save")) {
+            QBuffer saved;
+            saved.open(QIODevice::WriteOnly);
+            frame.SaveToStream(saved, ffForm);
+        }
+    } else {
+        QUiLoader loader;
+        std::unique_ptr<QWidget> form(loader.load(&buffer));
+        if (!form)
+            return 3;
+        std::printf("%ld\n", StatusKilobytes("VmHWM:") - before);
+    }
+    return 0;
+}
+
+long MeasurePeakRss(const QString &kind, const QString &fileName)
+{
+    QProcess child;
+    child.start(QCoreApplication::applicationFilePath(), {QStringLiteral("--peak-rss"), kind, fileName});
+    if (!child.waitForFinished(120000) || child.exitCode() != 0)
+        return -1;
+    return child.readAllStandardOutput().trimmed().toLong();
+}
+
+// Real time per iteration of each benchmark, by name, as the run reports it.
+class TCapturingReporter : public benchmark::ConsoleReporter
+{
+public:
+    std::map<std::string, double> seconds;
+
+    TCapturingReporter() : ConsoleReporter(OO_Tabular) {}
+
+    void ReportRuns(const std::vector<Run> &runs) override
+    {
+        ConsoleReporter::ReportRuns(runs);
+        for (const Run &run : runs) {
+            // With repetitions the median stands for the figure.
+            if (run.run_type == Run::RT_Aggregate && run.aggregate_name != "median")
+                continue;
+            const double perIteration = run.real_accumulated_time / double(run.iterations);
+            seconds[run.run_name.function_name] = perIteration;
+        }
+    }
+};
+
+struct TFixture
+{
+    QByteArray compressed;
+    QByteArray compact; // the inflated form
+    QByteArray ui;
+    QByteArray savedXml; // what the frame's save compresses
+    QByteArray binary;   // 16 MiB of picture bytes
+    std::unique_ptr<TVxFrame> loaded;
+};
+
+void ProcessDeferredDeletes()
+{
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
+void RegisterFigures(TFixture &f, const QString &vxform, const QString &minimal)
+{
+    using benchmark::State;
+    // load: a ".vxf" into a fresh frame against a ".ui" into fresh widgets.
+    benchmark::RegisterBenchmark("load/vx", [&f](State &state) {
+        for (auto _ : state) {
+            QBuffer buffer(&f.compressed);
+            buffer.open(QIODevice::ReadOnly);
+            auto *frame = new TVxFrame;
+            frame->LoadFromStream(buffer, 0);
+            state.PauseTiming();
+            delete frame;
+            ProcessDeferredDeletes();
+            state.ResumeTiming();
+        }
+    })->Unit(benchmark::kMillisecond)->UseRealTime()->Repetitions(3)->ReportAggregatesOnly(true);
+    benchmark::RegisterBenchmark("load/quiloader", [&f](State &state) {
+        QUiLoader loader;
+        for (auto _ : state) {
+            QBuffer buffer(&f.ui);
+            buffer.open(QIODevice::ReadOnly);
+            QWidget *form = loader.load(&buffer);
+            benchmark::DoNotOptimize(form);
+            state.PauseTiming();
+            delete form;
+            ProcessDeferredDeletes();
+            state.ResumeTiming();
+        }
+    })->Unit(benchmark::kMillisecond)->UseRealTime()->Repetitions(3)->ReportAggregatesOnly(true);
+
+    // file layer: inflate, parse and build the document model, no widgets.
+    benchmark::RegisterBenchmark("file/vx", [&f](State &state) {
+        for (auto _ : state) {
+            QByteArray bytes = f.compressed;
+            if (!TZipper::Decompress(bytes))
+                state.SkipWithError("inflate failed");
+            TXmlDocument document;
+            document.Parse(bytes);
+            benchmark::DoNotOptimize(document.Root());
+        }
+    })->Unit(benchmark::kMillisecond)->UseRealTime()->Repetitions(3)->ReportAggregatesOnly(true);
+    benchmark::RegisterBenchmark("file/zlib+pugixml", [&f](State &state) {
+        for (auto _ : state) {
+            // The floor knows the inflated size in advance.
+            std::string bytes(std::size_t(f.compact.size()), '\0');
+            uLongf size = uLongf(bytes.size());
+            if (uncompress(reinterpret_cast<Bytef *>(bytes.data()), &size,
+                           reinterpret_cast<const Bytef *>(f.compressed.constData()), uLong(f.compressed.size()))
+                != Z_OK)
+                state.SkipWithError("uncompress failed");
+            pugi::xml_document document;
+            benchmark::DoNotOptimize(document.load_buffer_inplace(bytes.data(), size));
+        }
+    })->Unit(benchmark::kMillisecond)->UseRealTime()->Repetitions(3)->ReportAggregatesOnly(true);
+
+    // save: the loaded form written compressed against compressing its text.
+    benchmark::RegisterBenchmark("save/vx", [&f](State &state) {
+        for (auto _ : state) {
+            QBuffer buffer;
+            buffer.open(QIODevice::WriteOnly);
+            f.loaded->SaveToStream(buffer, ffForm);
+            benchmark::DoNotOptimize(buffer.data().size());
+        }
+    })->Unit(benchmark::kMillisecond)->UseRealTime()->Repetitions(3)->ReportAggregatesOnly(true);
+    benchmark::RegisterBenchmark("save/compress2", [&f](State &state) {
+        std::string out(compressBound(uLong(f.savedXml.size())), '\0');
+        for (auto _ : state) {
+            uLongf size = uLongf(out.size());
+            compress2(reinterpret_cast<Bytef *>(out.data()), &size,
+                      reinterpret_cast<const Bytef *>(f.savedXml.constData()), uLong(f.savedXml.size()), 9);
+            benchmark::DoNotOptimize(size);
+        }
+    })->Unit(benchmark::kMillisecond)->UseRealTime()->Repetitions(3)->ReportAggregatesOnly(true);
+
+    // binary: picture bytes written as hexadecimal and read back.
+    benchmark::RegisterBenchmark("binary/hex", [&f](State &state) {
+        for (auto _ : state) {
+            const QByteArray text = BinaryToText(f.binary);
+            const QByteArray back = TextToBinary(text);
+            benchmark::DoNotOptimize(back.constData());
+        }
+        state.SetBytesProcessed(int64_t(state.iterations()) * f.binary.size());
+    })->Unit(benchmark::kMillisecond)->UseRealTime();
+    benchmark::RegisterBenchmark("binary/memcpy", [&f](State &state) {
+        QByteArray copy(f.binary.size(), Qt::Uninitialized);
+        for (auto _ : state) {
+            std::memcpy(copy.data(), f.binary.constData(), std::size_t(f.binary.size()));
+            benchmark::ClobberMemory();
+        }
+        state.SetBytesProcessed(int64_t(state.iterations()) * f.binary.size());
+    })->Unit(benchmark::kMillisecond)->UseRealTime();
+
+    // start-up: a program's launch until its window has painted once.
+    auto launch = [](const QString &program) {
+        return [program](State &state) {
+            for (auto _ : state) {
+                QProcess child;
+                child.start(program, {QStringLiteral("--quit-after-paint")});
+                if (!child.waitForFinished(60000) || child.exitCode() != 0)
+                    state.SkipWithError("the program did not paint and quit");
+            }
+        };
+    };
+    benchmark::RegisterBenchmark("startup/vxform", launch(vxform))
+        ->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(5)->Repetitions(3)->ReportAggregatesOnly(true);
+    benchmark::RegisterBenchmark("startup/minimal", launch(minimal))
+        ->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(5)->Repetitions(3)->ReportAggregatesOnly(true);
+}
+
+struct TFigure
+{
+    const char *name;
+    double ratio;
+    double target; // 0: reported, no target
+    QString extra;
+};
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    RegisterElementClasses();
+    const QStringList args = app.arguments();
+    if (args.size() == 4 && args[1] == QLatin1String("--peak-rss"))
+        return PeakRss(args[2], args[3]);
+
+    const TFormGenerator generator(TFormShape{});
+    TFixture f;
+    f.compressed = generator.CompressedForm();
+    f.compact = f.compressed;
+    TZipper::Decompress(f.compact);
+    f.ui = generator.UiForm();
+    {
+        QBuffer buffer(&f.compressed);
+        buffer.open(QIODevice::ReadOnly);
+        f.loaded = std::make_unique<TVxFrame>();
+        f.loaded->LoadFromStream(buffer, 0);
+        QBuffer saved;
+        saved.open(QIODevice::WriteOnly);
+        f.loaded->SaveToStream(saved, ffForm);
+        f.savedXml = saved.data();
+        TZipper::Decompress(f.savedXml);
+    }
+    f.binary.resize(16 * 1024 * 1024);
+    for (qsizetype i = 0; i < f.binary.size(); ++i)
+        f.binary[i] = char((i * 2654435761u) >> 13);
+
+    // --write-forms DIR keeps the forms for profiling the loads one at a time.
+    QTemporaryDir temporary;
+    const QString folder = args.size() == 3 && args[1] == QLatin1String("--write-forms") ? args[2] : temporary.path();
+    const QString vxfName = QDir(folder).filePath(QStringLiteral("large.vxf"));
+    const QString uiName = QDir(folder).filePath(QStringLiteral("large.ui"));
+    for (const auto &[name, bytes] : {std::pair{vxfName, f.compressed}, std::pair{uiName, f.ui}}) {
+        QFile file(name);
+        if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size())
+            return 2;
+    }
+    if (folder != temporary.path())
+        return 0;
+    std::printf("Form: 20 pages, 5000 elements, %lld bytes compressed, %lld inflated\n",
+                qint64(f.compressed.size()), qint64(f.compact.size()));
+
+    RegisterFigures(f, QStringLiteral(VX_VXFORM_PATH), QStringLiteral(VX_MINIMAL_PATH));
+    benchmark::Initialize(&argc, argv);
+    TCapturingReporter reporter;
+    benchmark::RunSpecifiedBenchmarks(&reporter);
+    f.loaded.reset();
+
+    auto ratio = [&reporter](const char *mine, const char *baseline) {
+        const double a = reporter.seconds[mine];
+        const double b = reporter.seconds[baseline];
+        return b > 0 ? a / b : 0.0;
+    };
+    const long rssVx = MeasurePeakRss(QStringLiteral("vx"), vxfName);
+    const long rssUi = MeasurePeakRss(QStringLiteral("ui"), uiName);
+    const double hexSeconds = reporter.seconds["binary/hex"];
+    const double megabytesPerSecond = hexSeconds > 0 ? double(f.binary.size()) / hexSeconds / 1e6 : 0;
+
+    const TFigure figures[] = {
+        {"load", ratio("load/vx", "load/quiloader"), 1.0, {}},
+        {"file", ratio("file/vx", "file/zlib+pugixml"), 1.5, {}},
+        {"save", ratio("save/vx", "save/compress2"), 1.3, {}},
+        {"binary", ratio("binary/hex", "binary/memcpy"), 0,
+         QStringLiteral("%1 MB/s write+read").arg(megabytesPerSecond, 0, 'f', 0)},
+        {"memory", rssUi > 0 && rssVx >= 0 ? double(rssVx) / double(rssUi) : 0.0, 1.2,
+         QStringLiteral("%1 MB against %2 MB").arg(rssVx / 1024.0, 0, 'f', 1).arg(rssUi / 1024.0, 0, 'f', 1)},
+        {"startup", ratio("startup/vxform", "startup/minimal"), 1.5, {}},
+    };
+    std::printf("\n");
+    bool missed = false;
+    for (const TFigure &figure : figures) {
+        const bool ok = figure.target == 0 ? figure.ratio > 0 : figure.ratio > 0 && figure.ratio <= figure.target;
+        missed = missed || !ok;
+        const QString target = figure.target == 0 ? QStringLiteral("-") : QStringLiteral("<= %1").arg(figure.target, 0, 'f', 1);
+        std::printf("%-8s ratio %7.2f   target %-7s %-4s %s\n", figure.name, figure.ratio, qPrintable(target),
+                    ok ? "ok" : "MISS", qPrintable(figure.extra));
+    }
+    return missed ? 1 : 0;
+}

@@ -1,0 +1,194 @@
+// Damaged and hostile forms through the frame: each gives its message or a
+// clear error, and the frame loads the next form as if nothing had happened.
+#include <QBuffer>
+#include <QFile>
+
+#include <gtest/gtest.h>
+
+#include "base/vxerror.h"
+#include "controls/winpages.h"
+#include "core/forminfo.h"
+#include "core/vxframe.h"
+#include "support/testsupport.h"
+#include "xml/xmldocument.h"
+
+namespace {
+
+constexpr int Deep = 10000;
+
+QByteArray Template(const QByteArray &inner)
+{
+    return "<?xml version=\"1.0\" encoding=\"windows-1252\"?>\r\n<VxForm Version=\"1.0\">" + inner + "</VxForm>\r\n";
+}
+
+QByteArray OnePage(const QByteArray &elements, const QByteArray &reply = {})
+{
+    return Template("<GUI Width=\"300\" Height=\"200\"><Pages><Page1 Caption=\"One\">" + elements +
+                    "</Page1></Pages></GUI><Reply>" + reply + "</Reply>");
+}
+
+QByteArray Nested(const QByteArray &name, int depth, const QByteArray &innermost = {})
+{
+    return ("<" + name + ">").repeated(depth) + innermost + ("</" + name + ">").repeated(depth);
+}
+
+// Resident memory at its peak so far, in kilobytes.
+long PeakResidentKilobytes()
+{
+    QFile status(QStringLiteral("/proc/self/status"));
+    if (!status.open(QIODevice::ReadOnly))
+        return -1;
+    for (const QByteArray &line : status.readAll().split('\n'))
+        if (line.startsWith("VmHWM:"))
+            return line.mid(6).trimmed().split(' ').value(0).toLong();
+    return -1;
+}
+
+const QByteArray GoodForm = OnePage("<Edit1 Class=\"TVxEdit\" Left=\"4\" Top=\"4\" Width=\"80\" Height=\"21\"/>",
+                                    "<Edit1 Class=\"TVxEdit\"><Text>fine</Text></Edit1>");
+
+class HostileInputTest : public testing::Test
+{
+protected:
+    void SetUp() override { TestDialogs().ClearHistory(); }
+    void TearDown() override { FlushDeferredCalls(); }
+
+    void Load(const QByteArray &bytes)
+    {
+        QBuffer buffer;
+        buffer.setData(bytes);
+        buffer.open(QIODevice::ReadOnly);
+        frame.LoadFromStream(buffer, ffPlain);
+    }
+    QByteArray Save(TFormFileFlags flags)
+    {
+        QBuffer buffer;
+        buffer.open(QIODevice::WriteOnly);
+        frame.SaveToStream(buffer, flags);
+        return buffer.data();
+    }
+    // The frame is whole: it reads a good form and answers its value.
+    void ExpectUsable()
+    {
+        EXPECT_FALSE(frame.Loading());
+        Load(GoodForm);
+        EXPECT_FALSE(frame.LoadFailed());
+        EXPECT_EQ(frame.ControlValue(QStringLiteral("Edit1")), "fine");
+        FlushDeferredCalls();
+        TestDialogs().ClearHistory();
+    }
+
+    TVxFrame frame;
+};
+
+TEST_F(HostileInputTest, DamagedElementsStopTheLoadWithTheirMessage)
+{
+    const struct {
+        const char *name;
+        QByteArray form;
+        QString message;
+    } cases[] = {
+        {"required integer that is text", OnePage("<A1 Class=\"TVxAttach\"><MaxSize>lots</MaxSize></A1>"),
+         "'lots' is not a valid integer value"},
+        {"2 GB does not fit a size", OnePage("<A1 Class=\"TVxAttach\"><MaxSize>2147483648</MaxSize></A1>"),
+         "'2147483648' is not a valid integer value"},
+        {"name with a hyphen", OnePage("<my-edit Class=\"TVxEdit\"/>"),
+         "Component name \"my-edit\" is not a valid identifier"},
+        {"name with a dot", OnePage("<Edit.1 Class=\"TVxEdit\"/>"),
+         "Component name \"Edit.1\" is not a valid identifier"},
+        {"name of a letter outside ASCII", OnePage("<\xC4rger Class=\"TVxEdit\"/>"),
+         QString::fromUtf8("Component name \"\xC3\x84rger\" is not a valid identifier")},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        try {
+            Load(c.form);
+            ADD_FAILURE() << "the load went through";
+        } catch (const EVxError &error) {
+            EXPECT_EQ(QString::fromUtf8(error.what()), c.message);
+        }
+        ExpectUsable();
+    }
+}
+
+TEST_F(HostileInputTest, ClassesThatAreNoElementsAreReportedAfterTheLoad)
+{
+    for (const char *className : {"TVxFrame", "TVxEditLink", "TWinPage", "VxInternalTopPanel", ""}) {
+        SCOPED_TRACE(className);
+        Load(OnePage("<Odd Class=\"" + QByteArray(className) + "\"/>"));
+        EXPECT_TRUE(frame.LoadFailed());
+        EXPECT_TRUE(frame.Links().isEmpty());
+        FlushDeferredCalls();
+        ASSERT_EQ(TestDialogs().History().size(), 1);
+        EXPECT_EQ(TestDialogs().History()[0].text, QString::fromLatin1(TFormInfo::CannotReadMessage));
+        TestDialogs().ClearHistory();
+        ExpectUsable();
+    }
+}
+
+TEST_F(HostileInputTest, NegativeSizesGiveEmptyControlsAndSaveAsRead)
+{
+    Load(Template("<GUI Width=\"-300\" Height=\"-200\"><Pages><Page1>"
+                  "<Edit1 Class=\"TVxEdit\" Left=\"-5\" Top=\"-7\" Width=\"-20\" Height=\"-30\"/>"
+                  "</Page1></Pages></GUI>"));
+    EXPECT_FALSE(frame.LoadFailed());
+    auto *edit = frame.findChild<QWidget *>(QStringLiteral("Edit1"));
+    ASSERT_NE(edit, nullptr);
+    EXPECT_EQ(edit->pos(), QPoint(-5, -7)) << "a control may stand partly off its page";
+    EXPECT_EQ(edit->size(), QSize(0, 0));
+    EXPECT_GE(frame.width(), 0);
+    EXPECT_GE(frame.height(), 0);
+    const QByteArray saved = Save(ffTemplate);
+    EXPECT_TRUE(saved.contains("<Edit1 Class=\"TVxEdit\" Left=\"-5\" Top=\"-7\" Width=\"0\" Height=\"0\""));
+    ExpectUsable();
+}
+
+TEST_F(HostileInputTest, LargestMaxSizeLoadsWithoutReservingIt)
+{
+    const long before = PeakResidentKilobytes();
+    Load(OnePage("<A1 Class=\"TVxAttach\"><Extension></Extension><MaxSize>2147483647</MaxSize></A1>",
+                 "<A1 Class=\"TVxAttach\"><FileName>note.txt</FileName><FileContent>4869</FileContent></A1>"));
+    EXPECT_FALSE(frame.LoadFailed());
+    QObject *attach = frame.findChild<QObject *>(QStringLiteral("A1"));
+    ASSERT_NE(attach, nullptr);
+    EXPECT_EQ(attach->property("MaxSize").toInt(), 2147483647);
+    EXPECT_LT(PeakResidentKilobytes() - before, 64 * 1024) << "a limit is not a size to allocate";
+    const QByteArray saved = Save(ffTemplate);
+    EXPECT_TRUE(saved.contains("<MaxSize>2147483647</MaxSize>"));
+    EXPECT_TRUE(saved.contains("<FileContent>4869</FileContent>"));
+}
+
+TEST_F(HostileInputTest, DeepNestingLoadsWhereverItIs)
+{
+    const struct {
+        const char *name;
+        QByteArray form;
+        bool failed;
+    } cases[] = {
+        {"inside an element", OnePage("<Edit1 Class=\"TVxEdit\">" + Nested("x", Deep) + "</Edit1>"), false},
+        {"inside a reply", OnePage("<Edit1 Class=\"TVxEdit\"/>", "<Edit1 Class=\"TVxEdit\">" + Nested("Text", Deep, "t") + "</Edit1>"), false},
+        {"inside the information", Template("<Information>" + Nested("Title", Deep, "t") + "</Information>"), false},
+        {"as elements without a class", OnePage(Nested("x", Deep)), true},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        Load(c.form);
+        EXPECT_EQ(frame.LoadFailed(), c.failed);
+        EXPECT_FALSE(Save(ffTemplate).isEmpty());
+        FlushDeferredCalls();
+        TestDialogs().ClearHistory();
+        ExpectUsable();
+    }
+}
+
+TEST_F(HostileInputTest, WritersWalkDeepDocumentsWithoutRecursion)
+{
+    TXmlDocument document;
+    document.Parse(Template(Nested("a", Deep, "z")));
+    EXPECT_EQ(document.SaveCompact(), "<?xml version=\"1.0\" encoding=\"windows-1252\"?>\n<VxForm Version=\"1.0\">" +
+                                          Nested("a", Deep, "z") + "</VxForm>\n");
+    EXPECT_EQ(document.SaveTextList(), "/VxForm" + QByteArray("/a").repeated(Deep) + "=z\r\n");
+
+}
+
+} // namespace
