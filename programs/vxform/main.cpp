@@ -27,7 +27,7 @@ class TQuitAfterPaint : public QObject
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override
     {
-        if (event->type() == QEvent::Paint)
+        if (event->type() == QEvent::Paint && watched->isWidgetType())
             QMetaObject::invokeMethod(qApp, &QCoreApplication::quit, Qt::QueuedConnection);
         return QObject::eventFilter(watched, event);
     }
@@ -51,7 +51,8 @@ int main(int argc, char **argv)
     TQuitAfterPaint quitter;
     TMainForm window(args);
     if (quitAfterPaint)
-        window.installEventFilter(&quitter);
+        app.installEventFilter(&quitter); // whichever window paints first: the form's or the open dialog
+
     if (!page.isEmpty())
         window.Frame()->SetActivePageIndex(page.toInt() - 1);
     window.show();
