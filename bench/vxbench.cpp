@@ -220,9 +220,9 @@ void RegisterFigures(TFixture &f, const QString &vxform, const QString &minimal)
         };
     };
     benchmark::RegisterBenchmark("startup/vxform", launch(vxform))
-        ->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(5)->Repetitions(3)->ReportAggregatesOnly(true);
+        ->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(10)->Repetitions(5)->ReportAggregatesOnly(true);
     benchmark::RegisterBenchmark("startup/minimal", launch(minimal))
-        ->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(5)->Repetitions(3)->ReportAggregatesOnly(true);
+        ->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(10)->Repetitions(5)->ReportAggregatesOnly(true);
 }
 
 struct TFigure

@@ -1,4 +1,5 @@
 #include <QBuffer>
+#include <QPointer>
 #include <QDir>
 #include <QTemporaryDir>
 
@@ -560,3 +561,17 @@ TEST_F(FrameTest, ResetAndResetSize)
 }
 
 } // namespace
+
+TEST(FrameOwnershipTest, ElementsNeverPlacedOnAPageGoWithTheFrame)
+{
+    QPointer<QWidget> unplaced;
+    QPointer<QWidget> placed;
+    {
+        TVxFrame frame;
+        unplaced = new TVxTestBox(&frame);
+        placed = new TVxTestBox(&frame);
+        placed->setParent(frame.AddPage(true));
+    }
+    EXPECT_TRUE(unplaced.isNull());
+    EXPECT_TRUE(placed.isNull());
+}
