@@ -1,5 +1,7 @@
 #include "toolcommands.h"
 
+#include <functional>
+
 #include <QEventLoop>
 #include <QFileInfo>
 #include <QPrinter>
@@ -57,7 +59,9 @@ int FlagsForExtension(const QString &fileName)
     return -1;
 }
 
-int Info(const QStringList &args, QTextStream &out, QTextStream &err)
+// Loads the one file named in Args as the viewer does and hands the frame to
+// Report; the status tells how the load went.
+int ReportOnForm(const QStringList &args, QTextStream &err, const std::function<void(TVxFrame &)> &report)
 {
     if (args.size() != 1) {
         err << Usage();
@@ -72,31 +76,26 @@ int Info(const QStringList &args, QTextStream &out, QTextStream &err)
         err << error.Message() << Qt::endl;
         return LoadSaveError;
     }
-    for (const QString &line : frame.Info.Lines())
-        out << line << '\n';
+    report(frame);
     return dialogs.CannotReadShown() ? CannotRead : Success;
+}
+
+int Info(const QStringList &args, QTextStream &out, QTextStream &err)
+{
+    return ReportOnForm(args, err, [&out](TVxFrame &frame) {
+        for (const QString &line : frame.Info.Lines())
+            out << line << '\n';
+    });
 }
 
 int Values(const QStringList &args, QTextStream &out, QTextStream &err)
 {
-    if (args.size() != 1) {
-        err << Usage();
-        return UsageError;
-    }
-    ToolDialogs dialogs(err);
-    TVxFrame frame;
-    try {
-        frame.LoadFromFile(args[0]);
-        RunDeferredCalls();
-    } catch (const EVxError &error) {
-        err << error.Message() << Qt::endl;
-        return LoadSaveError;
-    }
-    for (const TXMLLink *link : frame.Links()) {
-        const QString name = link->Element()->objectName();
-        out << name << '=' << frame.ControlValue(name) << '\n';
-    }
-    return dialogs.CannotReadShown() ? CannotRead : Success;
+    return ReportOnForm(args, err, [&out](TVxFrame &frame) {
+        for (const TXMLLink *link : frame.Links()) {
+            const QString name = link->Element()->objectName();
+            out << name << '=' << frame.ControlValue(name) << '\n';
+        }
+    });
 }
 
 int Convert(QStringList args, QTextStream &err)
