@@ -134,7 +134,7 @@ void TComponentNamer::Name(QObject *component, const QString &name)
     component->setObjectName(name);
 }
 
-QString TComponentQuery::UniqueName(QString base, const QObject *owner)
+QString TComponentQuery::UniqueName(QString base, const QObject *owner, Qt::FindChildOptions where)
 {
     if (base.size() > 2 && base.startsWith(QLatin1Char('T')))
         base.remove(0, 1);
@@ -142,7 +142,7 @@ QString TComponentQuery::UniqueName(QString base, const QObject *owner)
     // a form adds its pages while thousands of elements are already there.
     QSet<int> taken;
     if (owner) {
-        const QList<QObject *> descendants = owner->findChildren<QObject *>();
+        const QList<QObject *> descendants = owner->findChildren<QObject *>(where);
         for (QObject *object : descendants) {
             const QString name = object->objectName();
             if (name.size() <= base.size() || !name.startsWith(base, Qt::CaseInsensitive))

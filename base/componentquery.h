@@ -38,7 +38,10 @@ private:
 class TComponentQuery
 {
 public:
-    static QString UniqueName(QString base, const QObject *owner);
+    // Looks at the owner's whole tree unless told that its components are all
+    // direct children.
+    static QString UniqueName(QString base, const QObject *owner,
+                              Qt::FindChildOptions where = Qt::FindChildrenRecursively);
     static QObject *FindByClassName(const QObject *owner, const QString &className);
     static QString NamePath(const QList<const QObject *> &objects);
 };

@@ -16,3 +16,6 @@ TColor FontColor(const QWidget *widget, TColor def = clWindowText);
 // Background colour: Window, Base and Button.
 void SetControlColor(QWidget *widget, TColor color);
 TColor ControlColor(const QWidget *widget, TColor def = clWindow);
+
+// Both at once, with one palette change instead of two.
+void SetFontAndControlColors(QWidget *widget, TColor fontColor, TColor controlColor);

@@ -208,7 +208,6 @@ private:
 TKoStringGrid::TKoStringGrid(QWidget *parent)
     : QTableView(parent), m_model(new TKoStringGridModel(this)), m_delegate(new TKoStringGridDelegate(this))
 {
-    setModel(m_model);
     setItemDelegate(m_delegate);
     // A string grid marks its current cell with the focus frame only.
     setSelectionMode(QAbstractItemView::NoSelection);
@@ -250,6 +249,35 @@ TKoStringGrid::TKoStringGrid(QWidget *parent)
 
 TKoStringGrid::~TKoStringGrid() = default;
 
+void TKoStringGrid::EnsureView()
+{
+    if (m_viewReady)
+        return;
+    m_viewReady = true;
+    setModel(m_model);
+    QHeaderView *titles = horizontalHeader();
+    m_restoringSections = true;
+    for (int col = 0; col < m_colWidths.size(); ++col)
+        titles->resizeSection(col, m_colWidths[col]);
+    m_restoringSections = false;
+    m_colWidths.clear();
+    setCurrentIndex(m_model->index(m_row - 1, m_col));
+}
+
+bool TKoStringGrid::event(QEvent *event)
+{
+    // Rendering a page that was never shown paints the grid without showing it.
+    if (event->type() == QEvent::Paint)
+        EnsureView();
+    return QTableView::event(event);
+}
+
+void TKoStringGrid::showEvent(QShowEvent *event)
+{
+    EnsureView();
+    QTableView::showEvent(event);
+}
+
 int TKoStringGrid::ColCount() const
 {
     return m_model->columnCount();
@@ -259,6 +287,8 @@ void TKoStringGrid::SetColCount(int count)
 {
     // Files may ask for more columns than the flag arrays cover.
     m_model->SetColCount(std::clamp(count, 1, MaxColumns));
+    if (!m_viewReady && m_colWidths.size() > ColCount())
+        m_colWidths.resize(ColCount()); // columns added later start at the default width
     SetCurrentCell(Col(), Row());
 }
 
@@ -292,23 +322,39 @@ void TKoStringGrid::SetCells(int col, int row, const QString &text)
 
 int TKoStringGrid::ColWidths(int col) const
 {
+    if (!m_viewReady) {
+        if (col < 0 || col >= ColCount())
+            return 0;
+        return col < m_colWidths.size() ? m_colWidths[col] : DefaultColWidth;
+    }
     return horizontalHeader()->sectionSize(col);
 }
 
 void TKoStringGrid::SetColWidths(int col, int width)
 {
-    if (col >= 0 && col < ColCount())
-        horizontalHeader()->resizeSection(col, std::max(width, 0));
+    if (col < 0 || col >= ColCount())
+        return;
+    if (!m_viewReady) {
+        while (m_colWidths.size() <= col)
+            m_colWidths.append(DefaultColWidth);
+        m_colWidths[col] = std::max(width, 0);
+        return;
+    }
+    horizontalHeader()->resizeSection(col, std::max(width, 0));
 }
 
 int TKoStringGrid::Col() const
 {
+    if (!m_viewReady)
+        return m_col;
     const QModelIndex current = currentIndex();
     return current.isValid() ? current.column() : 0;
 }
 
 int TKoStringGrid::Row() const
 {
+    if (!m_viewReady)
+        return m_row;
     const QModelIndex current = currentIndex();
     return current.isValid() ? current.row() + 1 : 1;
 }
@@ -327,6 +373,11 @@ void TKoStringGrid::SetCurrentCell(int col, int row)
 {
     col = std::clamp(col, 0, ColCount() - 1);
     row = std::clamp(row, 1, RowCount() - 1);
+    if (!m_viewReady) {
+        m_col = col;
+        m_row = row;
+        return;
+    }
     const QModelIndex target = m_model->index(row - 1, col);
     if (currentIndex() != target)
         setCurrentIndex(target);
@@ -345,6 +396,8 @@ void TKoStringGrid::DeleteCurrentColumn()
     if (ColCount() > 1) {
         const int col = Col();
         m_model->RemoveColumn(col);
+        if (!m_viewReady && col < m_colWidths.size())
+            m_colWidths.removeAt(col);
         // The marks belong to the columns, so they move up with them.
         std::move(m_alignment.begin() + col + 1, m_alignment.end(), m_alignment.begin() + col);
         std::move(m_readOnly.begin() + col + 1, m_readOnly.end(), m_readOnly.begin() + col);
@@ -474,6 +527,9 @@ void TKoStringGrid::SetColMoving(bool value)
 
 void TKoStringGrid::keyPressEvent(QKeyEvent *event)
 {
+    // A key can be sent straight to a grid that was never shown; the view's
+    // own key handling needs the cells.
+    EnsureView();
     if (!m_rowLock) {
         switch (event->key()) {
         case Qt::Key_Up:

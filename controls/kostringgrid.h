@@ -13,6 +13,11 @@ class TKoStringGridDelegate;
 // data rows follow from 1, and RowCount() includes the title row. Cells are
 // addressed (column, row). Each column has its own alignment and read-only
 // mark; the keyboard adds, inserts and deletes data rows unless RowLock is set.
+//
+// The table view is joined to the cells only when the grid is first shown or
+// painted: joining costs more than the rest of the grid, and a long form
+// shows few of its grids at once. Until then this class keeps the current
+// cell and the column widths itself, so its own interface behaves the same.
 class TKoStringGrid : public QTableView
 {
     Q_OBJECT
@@ -79,12 +84,19 @@ public:
     // Lets the user drag columns to another place; off unless the owner wants it.
     void SetColMoving(bool value);
 
+    // Joins the view to the cells now. QTableView's own interface (model,
+    // headers, index rectangles) sees the cells only after this; showing or
+    // painting the grid does it.
+    void EnsureView();
+
     TNotifyEvent OnTitleClick;
     // Raised when the user moves a column, and with both indexes 0 when the
     // user sizes one while the grid has the focus.
     TMovedEvent OnColumnMoved;
 
 protected:
+    bool event(QEvent *event) override;
+    void showEvent(QShowEvent *event) override;
     void keyPressEvent(QKeyEvent *event) override;
     void keyReleaseEvent(QKeyEvent *event) override;
 
@@ -107,4 +119,9 @@ private:
     bool m_modified = false;
     bool m_rowLock = false;
     bool m_restoringSections = false;
+    // Kept here until the view is joined.
+    bool m_viewReady = false;
+    int m_col = 0;
+    int m_row = 1;
+    QList<int> m_colWidths;
 };

@@ -10,13 +10,23 @@ TPictureBox::TPictureBox(QWidget *parent) : TGraphicControl(parent)
 void TPictureBox::SetPictureData(const QByteArray &data)
 {
     m_data = data;
-    m_picture = data.isEmpty() ? QImage() : QImage::fromData(data);
+    m_picture = QImage();
+    m_decoded = data.isEmpty();
     update();
+}
+
+const QImage &TPictureBox::Picture() const
+{
+    if (!m_decoded) {
+        m_picture = QImage::fromData(m_data);
+        m_decoded = true;
+    }
+    return m_picture;
 }
 
 void TPictureBox::paintEvent(QPaintEvent *)
 {
-    if (m_picture.isNull() || width() <= 0 || height() <= 0)
+    if (width() <= 0 || height() <= 0 || Picture().isNull())
         return;
     const QSize fitted = m_picture.size().scaled(size(), Qt::KeepAspectRatio);
     const QRect target(QPoint((width() - fitted.width()) / 2, (height() - fitted.height()) / 2), fitted);

@@ -7,7 +7,9 @@
 
 // A picture loaded from the bytes of a picture file, drawn as large as fits
 // while keeping its proportions. The bytes are kept as they came, so that the
-// picture is written back exactly as it was read, whatever its format.
+// picture is written back exactly as it was read, whatever its format. The
+// bytes are decoded when the picture is first needed: a form of many pages
+// shows few of its pictures at once.
 class TPictureBox : public TGraphicControl
 {
     Q_OBJECT
@@ -18,12 +20,13 @@ public:
     // but are still kept.
     void SetPictureData(const QByteArray &data);
     const QByteArray &PictureData() const { return m_data; }
-    const QImage &Picture() const { return m_picture; }
+    const QImage &Picture() const;
 
 protected:
     void paintEvent(QPaintEvent *event) override;
 
 private:
     QByteArray m_data;
-    QImage m_picture;
+    mutable QImage m_picture;
+    mutable bool m_decoded = true;
 };

@@ -95,7 +95,9 @@ TWinPage *TWinPages::AddPage(bool activate)
 {
     auto *page = new TWinPage(this);
     m_pages.append(page);
-    page->setObjectName(TComponentQuery::UniqueName(QStringLiteral("Page"), this));
+    // Pages are this control's only components, and all direct children: the
+    // elements on them belong to the form.
+    page->setObjectName(TComponentQuery::UniqueName(QStringLiteral("Page"), this, Qt::FindDirectChildrenOnly));
     page->SetCaption(page->objectName());
     page->SetColor(m_color);
     page->setFont(font());

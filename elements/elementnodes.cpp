@@ -14,16 +14,30 @@ QFont DefaultElementFont()
     return font;
 }
 
+namespace {
+
+// A font change, like a palette change, visits every child widget; elements
+// are given their font when created and again from the form file, mostly the
+// same one.
+void SetFontIfChanged(QWidget *control, const QFont &font)
+{
+    if (control->testAttribute(Qt::WA_SetFont) && control->font() == font)
+        return;
+    control->setFont(font);
+}
+
+} // namespace
+
 void SetElementFont(QWidget *control)
 {
-    control->setFont(DefaultElementFont());
+    SetFontIfChanged(control, DefaultElementFont());
     SetFontColor(control, clBlack);
 }
 
 void SetBoxLook(QWidget *control)
 {
-    SetElementFont(control);
-    SetControlColor(control, clWhite);
+    SetFontIfChanged(control, DefaultElementFont());
+    SetFontAndControlColors(control, clBlack, clWhite);
 }
 
 void ReadElementFont(const TXmlNode &fontNode, QWidget *control, TColor defaultColor)
@@ -31,7 +45,7 @@ void ReadElementFont(const TXmlNode &fontNode, QWidget *control, TColor defaultC
     QFont font = control->font();
     TColor color = defaultColor;
     TXMLLink::ReadFont(fontNode, font, color, defaultColor);
-    control->setFont(font);
+    SetFontIfChanged(control, font);
     SetFontColor(control, color);
 }
 
@@ -42,7 +56,11 @@ void WriteElementFont(TXmlNode fontNode, const QWidget *control)
 
 void ReadTabOrder(const TXmlNode &node, QWidget *control)
 {
-    SetTabOrder(control, TextToInt(node.Find("TabOrder").Text(), TabOrderOf(control)));
+    // The default counts the control's place among its siblings; only worked
+    // out when the file has no usable number, as finding the place walks the
+    // whole page.
+    qint32 stored = 0;
+    SetTabOrder(control, TryTextToInt(node.Find("TabOrder").Text(), stored) ? stored : TabOrderOf(control));
 }
 
 void WriteTabOrder(TXmlNode node, const QWidget *control)

@@ -37,6 +37,7 @@ TEST(KoStringGridTest, NewGridHasTwoTitledColumnsAndOneEmptyDataRow)
     EXPECT_EQ(grid.RowCount(), 2);
     EXPECT_EQ(grid.Cells(0, 0), "Column 1");
     EXPECT_EQ(grid.Cells(1, 0), "Column 2");
+    grid.EnsureView();
     EXPECT_EQ(grid.horizontalHeader()->model()->headerData(1, Qt::Horizontal).toString(), "Column 2")
         << "the title row is the fixed header";
     EXPECT_TRUE(grid.IsCurrentRowEmpty());
@@ -297,6 +298,7 @@ TEST(KoStringGridTest, MovedColumnKeepsItsCellsAndReportsTheMove)
     grid.SetColAlignment(0, TKoStringGrid::taRightJustify);
     grid.SetColWidths(0, 50);
     grid.SetColMoving(true);
+    grid.EnsureView();
     std::pair<int, int> moved{-1, -1};
     grid.OnColumnMoved = [&](TKoStringGrid *, int from, int to) { moved = {from, to}; };
     grid.horizontalHeader()->moveSection(0, 2);
@@ -307,6 +309,38 @@ TEST(KoStringGridTest, MovedColumnKeepsItsCellsAndReportsTheMove)
     EXPECT_EQ(grid.ColWidths(2), 50);
     EXPECT_EQ(grid.ColAlignment(2), TKoStringGrid::taRightJustify);
     EXPECT_EQ(grid.horizontalHeader()->visualIndex(2), 2) << "positions are the cells' columns";
+}
+
+// A grid on a page not yet shown has no view joined; what was set meanwhile
+// must be what the view shows once it is.
+TEST(KoStringGridTest, StateSetBeforeTheGridIsShownCarriesOverToTheView)
+{
+    TKoStringGrid grid;
+    grid.SetColCount(4);
+    grid.SetRowCount(5);
+    for (int col = 0; col < 4; ++col)
+        grid.SetColWidths(col, 30 + col);
+    grid.SetCol(3);
+    grid.SetRow(4);
+    grid.DeleteCurrentColumn(); // the widths follow their columns
+    grid.SetCol(0);
+    grid.DeleteCurrentColumn();
+    grid.AddColumn(); // a new column starts at the default width
+    grid.SetRowCount(3); // the current row is held inside the table
+    EXPECT_EQ(grid.ColWidths(0), 31);
+    EXPECT_EQ(grid.ColWidths(2), TKoStringGrid::DefaultColWidth);
+    EXPECT_EQ(grid.Col(), 0);
+    EXPECT_EQ(grid.Row(), 2);
+
+    grid.show();
+    QHeaderView *titles = grid.horizontalHeader();
+    ASSERT_EQ(titles->count(), 3);
+    EXPECT_EQ(titles->sectionSize(0), 31);
+    EXPECT_EQ(titles->sectionSize(1), 32);
+    EXPECT_EQ(titles->sectionSize(2), TKoStringGrid::DefaultColWidth);
+    EXPECT_EQ(grid.currentIndex(), grid.model()->index(1, 0)) << "data row 2 is the model's row 1";
+    EXPECT_EQ(grid.Col(), 0);
+    EXPECT_EQ(grid.Row(), 2);
 }
 
 // The column of the leftmost and rightmost dark pixel in a cell's rectangle.
