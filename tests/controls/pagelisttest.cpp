@@ -48,7 +48,7 @@ TEST_F(PageListTest, SelectedItemTakesItsColoursAndTheArrowOnlyWithIndicator)
         SCOPED_TRACE(indicator ? "indicator" : "no indicator");
         list.SetIndicator(indicator);
         list.SetItemIndex(1);
-        const QImage image = list.viewport()->grab().toImage();
+        const QImage image = list.grab().toImage();
 
         EXPECT_EQ(image.pixelColor(110, 1 * Height + 1), ColorToQColor(Selected));
         EXPECT_EQ(image.pixelColor(110, 0 * Height + 1), ColorToQColor(Background));
@@ -83,7 +83,7 @@ TEST_F(PageListTest, SelectedFontStylesApplyOnlyToTheSelectedItem)
     list.SetItemIndex(1);
     list.SetIndicator(false);
     list.SetSelectedFontStyles(fsBold);
-    const QImage image = list.viewport()->grab().toImage();
+    const QImage image = list.grab().toImage();
     EXPECT_GT(ink(image, 1), ink(image, 0));
     EXPECT_EQ(ink(image, 2), ink(image, 0));
 }
@@ -91,7 +91,7 @@ TEST_F(PageListTest, SelectedFontStylesApplyOnlyToTheSelectedItem)
 TEST_F(PageListTest, ItemHeightLaysOutEveryItem)
 {
     list.SetItemHeight(24);
-    EXPECT_EQ(list.visualItemRect(list.item(2)), QRect(0, 48, list.viewport()->width(), 24));
+    EXPECT_EQ(list.ItemRect(2), QRect(0, 48, list.width(), 24));
     list.SetItemHeight(0);
     EXPECT_EQ(list.ItemHeight(), 24) << "no empty items";
 }
@@ -99,15 +99,49 @@ TEST_F(PageListTest, ItemHeightLaysOutEveryItem)
 TEST_F(PageListTest, ChoosingAnItemReportsItAfterTheSelectionMoved)
 {
     list.SetItemIndex(0);
-    QTest::mouseClick(list.viewport(), Qt::LeftButton, {}, list.visualItemRect(list.item(1)).center());
+    QTest::mouseClick(&list, Qt::LeftButton, {}, list.ItemRect(1).center());
     EXPECT_EQ(clicks, QList<int>{1});
 
-    QTest::mouseClick(list.viewport(), Qt::LeftButton, {}, QPoint(60, 90));
+    QTest::mouseClick(&list, Qt::LeftButton, {}, QPoint(60, 90));
     EXPECT_EQ(list.ItemIndex(), 1) << "a click beside the items keeps the choice";
 
     QTest::keyClick(&list, Qt::Key_Down);
     QTest::keyClick(&list, Qt::Key_Down);
     EXPECT_EQ(clicks, (QList<int>{1, 2})) << "the last item cannot move further down";
+}
+
+TEST_F(PageListTest, KeysMoveTheChoiceWithinTheItems)
+{
+    struct Case { int from; Qt::Key key; int to; };
+    const Case cases[] = {
+        {-1, Qt::Key_Down, 0}, {0, Qt::Key_Down, 1}, {2, Qt::Key_Down, 2}, {1, Qt::Key_Up, 0}, {0, Qt::Key_Up, 0},
+        {2, Qt::Key_Home, 0},  {0, Qt::Key_End, 2},  {0, Qt::Key_PageDown, 2}, {2, Qt::Key_PageUp, 0},
+    };
+    for (const Case &c : cases) {
+        list.SetItemIndex(c.from);
+        clicks.clear();
+        QTest::keyClick(&list, c.key);
+        EXPECT_EQ(list.ItemIndex(), c.to) << c.from << " " << c.key;
+        EXPECT_EQ(clicks, c.to == c.from ? QList<int>{} : QList<int>{c.to}) << "only a move is a choice";
+    }
+}
+
+TEST_F(PageListTest, ItemsBeyondTheHeightScrollIntoView)
+{
+    QStringList many;
+    for (int i = 0; i < 20; ++i)
+        many << QStringLiteral("Page %1").arg(i + 1);
+    list.SetItems(many);
+    EXPECT_LT(list.ItemRect(0).width(), list.width()) << "a scroll bar takes the right edge";
+    list.SetItemIndex(19);
+    EXPECT_LE(list.ItemRect(19).bottom(), list.height() - 1) << "the chosen item is shown";
+    EXPECT_EQ(list.ItemAt(list.ItemRect(19).center()), 19);
+    const QImage image = list.grab().toImage();
+    EXPECT_EQ(image.pixelColor(60, list.ItemRect(19).top() + 1), ColorToQColor(Selected));
+
+    list.SetItems({"One"});
+    EXPECT_EQ(list.ItemRect(0), QRect(0, 0, list.width(), Height)) << "no scroll bar when all fit";
+    EXPECT_EQ(list.ItemAt(QPoint(5, Height + 2)), -1);
 }
 
 TEST_F(PageListTest, IndexOutsideTheItemsSelectsNone)

@@ -28,10 +28,7 @@ QByteArray PagedForm(const QList<QByteArray> &pageNodes)
 
 QStringList Items(const TPageList *list)
 {
-    QStringList items;
-    for (int i = 0; i < list->count(); ++i)
-        items.append(list->item(i)->text());
-    return items;
+    return list->Items();
 }
 
 class NavigationTest : public testing::Test
@@ -81,8 +78,8 @@ TEST_F(NavigationTest, ChoosingAPageShowsItAndEveryNavigationElementFollows)
         int shown;
     };
     const Step steps[] = {
-        {"second list item", [&] { QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualItemRect(list->item(1)).center()); }, 1},
-        {"beside the list items", [&] { QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, QPoint(60, 75)); }, 1},
+        {"second list item", [&] { QTest::mouseClick(list, Qt::LeftButton, {}, list->ItemRect(1).center()); }, 1},
+        {"beside the list items", [&] { QTest::mouseClick(list, Qt::LeftButton, {}, QPoint(60, 75)); }, 1},
         {"third tab", [&] { QTest::mouseClick(row, Qt::LeftButton, {}, row->TabRect(2).center()); }, 2},
         {"beside the tabs", [&] { QTest::mouseClick(row, Qt::LeftButton, {}, QPoint(row->width() - 3, 5)); }, 2},
         {"button of the first page", [&] { QTest::mouseClick(Element<TVxNavButton>("VxNavButton1"), Qt::LeftButton); }, 0},
