@@ -4,9 +4,9 @@
 #include <QFile>
 #include <QFileInfo>
 
-#include <curl/curl.h>
-
 #include <memory>
+
+#include "delivery/curlapi.h"
 
 namespace {
 
@@ -18,7 +18,7 @@ constexpr int PollMs = 20;
 
 struct TEasyDeleter
 {
-    void operator()(CURL *easy) const { curl_easy_cleanup(easy); }
+    void operator()(CURL *easy) const { TCurl::Get()->EasyCleanup(easy); }
 };
 using TEasy = std::unique_ptr<CURL, TEasyDeleter>;
 
@@ -44,23 +44,29 @@ size_t WriteHeader(char *data, size_t size, size_t count, void *user)
     return size * count;
 }
 
-TEasy NewTransfer(TTransfer &transfer, const char *protocols)
+// Null when libcurl is missing or out of memory; Error says which.
+TEasy NewTransfer(TTransfer &transfer, const char *protocols, QString &error)
 {
-    static const bool initialised = curl_global_init(CURL_GLOBAL_DEFAULT) == CURLE_OK;
-    Q_UNUSED(initialised);
-    TEasy easy(curl_easy_init());
-    if (!easy)
+    const TCurl *curl = TCurl::Get();
+    if (!curl) {
+        error = TCurl::Error();
+        return TEasy();
+    }
+    TEasy easy(curl->EasyInit());
+    if (!easy) {
+        error = QStringLiteral("Out of memory");
         return easy;
+    }
     CURL *e = easy.get();
-    curl_easy_setopt(e, CURLOPT_PROTOCOLS_STR, protocols);
-    curl_easy_setopt(e, CURLOPT_FOLLOWLOCATION, 0L);
-    curl_easy_setopt(e, CURLOPT_NOSIGNAL, 1L);
-    curl_easy_setopt(e, CURLOPT_CONNECTTIMEOUT, ConnectTimeoutSeconds);
-    curl_easy_setopt(e, CURLOPT_LOW_SPEED_LIMIT, 1L);
-    curl_easy_setopt(e, CURLOPT_LOW_SPEED_TIME, StallSeconds);
-    curl_easy_setopt(e, CURLOPT_WRITEFUNCTION, WriteBody);
-    curl_easy_setopt(e, CURLOPT_WRITEDATA, &transfer);
-    curl_easy_setopt(e, CURLOPT_ERRORBUFFER, transfer.errorBuffer);
+    curl->EasySetOpt(e, CURLOPT_PROTOCOLS_STR, protocols);
+    curl->EasySetOpt(e, CURLOPT_FOLLOWLOCATION, 0L);
+    curl->EasySetOpt(e, CURLOPT_NOSIGNAL, 1L);
+    curl->EasySetOpt(e, CURLOPT_CONNECTTIMEOUT, ConnectTimeoutSeconds);
+    curl->EasySetOpt(e, CURLOPT_LOW_SPEED_LIMIT, 1L);
+    curl->EasySetOpt(e, CURLOPT_LOW_SPEED_TIME, StallSeconds);
+    curl->EasySetOpt(e, CURLOPT_WRITEFUNCTION, WriteBody);
+    curl->EasySetOpt(e, CURLOPT_WRITEDATA, &transfer);
+    curl->EasySetOpt(e, CURLOPT_ERRORBUFFER, transfer.errorBuffer);
     return easy;
 }
 
@@ -68,14 +74,15 @@ TEasy NewTransfer(TTransfer &transfer, const char *protocols)
 // event loop gets its turn between short waits on the sockets.
 CURLcode Perform(CURL *easy, const std::function<bool()> &cancelled)
 {
-    CURLM *multi = curl_multi_init();
+    const TCurl &curl = *TCurl::Get(); // there is a handle, so the library is loaded
+    CURLM *multi = curl.MultiInit();
     if (!multi)
         return CURLE_OUT_OF_MEMORY;
-    curl_multi_add_handle(multi, easy);
+    curl.MultiAddHandle(multi, easy);
     CURLcode result = CURLE_OK;
     int running = 1;
     while (running) {
-        if (curl_multi_perform(multi, &running) != CURLM_OK) {
+        if (curl.MultiPerform(multi, &running) != CURLM_OK) {
             result = CURLE_RECV_ERROR;
             break;
         }
@@ -87,21 +94,21 @@ CURLcode Perform(CURL *easy, const std::function<bool()> &cancelled)
             result = CURLE_ABORTED_BY_CALLBACK;
             break;
         }
-        curl_multi_poll(multi, nullptr, 0, PollMs, nullptr);
+        curl.MultiPoll(multi, nullptr, 0, PollMs, nullptr);
     }
     int left = 0;
-    while (CURLMsg *message = curl_multi_info_read(multi, &left))
+    while (CURLMsg *message = curl.MultiInfoRead(multi, &left))
         if (message->msg == CURLMSG_DONE && message->easy_handle == easy)
             result = message->data.result;
-    curl_multi_remove_handle(multi, easy);
-    curl_multi_cleanup(multi);
+    curl.MultiRemoveHandle(multi, easy);
+    curl.MultiCleanup(multi);
     return result;
 }
 
 QString CurlErrorText(CURLcode code, const TTransfer &transfer)
 {
     return transfer.errorBuffer[0] ? QString::fromLocal8Bit(transfer.errorBuffer)
-                                   : QString::fromLatin1(curl_easy_strerror(code));
+                                   : QString::fromLatin1(TCurl::Get()->EasyStrError(code));
 }
 
 } // namespace
@@ -139,23 +146,22 @@ bool TDownload::Received(QByteArray bytes)
 bool TDownload::GetHttp(const QString &url)
 {
     TTransfer transfer;
-    TEasy easy = NewTransfer(transfer, "http");
-    if (!easy) {
-        ErrorText = QStringLiteral("Out of memory");
+    TEasy easy = NewTransfer(transfer, "http", ErrorText);
+    if (!easy)
         return false;
-    }
+    const TCurl &curl = *TCurl::Get();
     const QByteArray address = url.toUtf8();
-    curl_easy_setopt(easy.get(), CURLOPT_URL, address.constData());
-    curl_easy_setopt(easy.get(), CURLOPT_HTTPAUTH, long(CURLAUTH_BASIC));
-    curl_easy_setopt(easy.get(), CURLOPT_HEADERFUNCTION, WriteHeader);
-    curl_easy_setopt(easy.get(), CURLOPT_HEADERDATA, &transfer);
+    curl.EasySetOpt(easy.get(), CURLOPT_URL, address.constData());
+    curl.EasySetOpt(easy.get(), CURLOPT_HTTPAUTH, long(CURLAUTH_BASIC));
+    curl.EasySetOpt(easy.get(), CURLOPT_HEADERFUNCTION, WriteHeader);
+    curl.EasySetOpt(easy.get(), CURLOPT_HEADERDATA, &transfer);
     const CURLcode code = Perform(easy.get(), Cancelled);
     if (code != CURLE_OK) {
         ErrorText = CurlErrorText(code, transfer);
         return false;
     }
     long status = 0;
-    curl_easy_getinfo(easy.get(), CURLINFO_RESPONSE_CODE, &status);
+    curl.EasyGetInfo(easy.get(), CURLINFO_RESPONSE_CODE, &status);
     if (status < 200 || status > 299) {
         ErrorText = transfer.statusLine.isEmpty() ? QStringLiteral("HTTP status %1").arg(status)
                                                   : QString::fromLatin1(transfer.statusLine);
@@ -167,11 +173,9 @@ bool TDownload::GetHttp(const QString &url)
 bool TDownload::GetFtp()
 {
     TTransfer transfer;
-    TEasy easy = NewTransfer(transfer, "ftp");
-    if (!easy) {
-        ErrorText = QStringLiteral("Out of memory");
+    TEasy easy = NewTransfer(transfer, "ftp", ErrorText);
+    if (!easy)
         return false;
-    }
     bool numeric = false;
     int port = URI.Port.toInt(&numeric);
     if (!numeric)
@@ -182,17 +186,18 @@ bool TDownload::GetFtp()
     const QByteArray address = QStringLiteral("ftp://%1:%2%3").arg(URI.Host).arg(port).arg(path).toUtf8();
     const QByteArray user = URI.Username.toUtf8();
     const QByteArray password = URI.Password.toUtf8();
+    const TCurl &curl = *TCurl::Get();
     CURL *e = easy.get();
-    curl_easy_setopt(e, CURLOPT_URL, address.constData());
+    curl.EasySetOpt(e, CURLOPT_URL, address.constData());
     if (!URI.Username.isEmpty()) {
-        curl_easy_setopt(e, CURLOPT_USERNAME, user.constData());
-        curl_easy_setopt(e, CURLOPT_PASSWORD, password.constData());
+        curl.EasySetOpt(e, CURLOPT_USERNAME, user.constData());
+        curl.EasySetOpt(e, CURLOPT_PASSWORD, password.constData());
     }
     // Active mode: the server connects back to the address of our control connection.
-    curl_easy_setopt(e, CURLOPT_FTPPORT, "-");
-    curl_easy_setopt(e, CURLOPT_ACCEPTTIMEOUT_MS, ConnectTimeoutSeconds * 1000);
-    curl_easy_setopt(e, CURLOPT_SERVER_RESPONSE_TIMEOUT, StallSeconds);
-    curl_easy_setopt(e, CURLOPT_TRANSFERTEXT, 0L);
+    curl.EasySetOpt(e, CURLOPT_FTPPORT, "-");
+    curl.EasySetOpt(e, CURLOPT_ACCEPTTIMEOUT_MS, ConnectTimeoutSeconds * 1000);
+    curl.EasySetOpt(e, CURLOPT_SERVER_RESPONSE_TIMEOUT, StallSeconds);
+    curl.EasySetOpt(e, CURLOPT_TRANSFERTEXT, 0L);
     const CURLcode code = Perform(e, Cancelled);
     if (code != CURLE_OK) {
         ErrorText = CurlErrorText(code, transfer);

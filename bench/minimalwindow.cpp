@@ -1,8 +1,11 @@
 // The baseline of start-up: the least a Qt Widgets program does to show a
-// window, quitting once it has painted when given --quit-after-paint.
+// window, ending the process once it has painted when given
+// --quit-after-paint (as vxform does with the same flag).
 #include <QApplication>
 #include <QEvent>
 #include <QWidget>
+
+#include <cstdlib>
 
 namespace {
 
@@ -12,7 +15,7 @@ protected:
     bool eventFilter(QObject *watched, QEvent *event) override
     {
         if (event->type() == QEvent::Paint)
-            QMetaObject::invokeMethod(qApp, &QCoreApplication::quit, Qt::QueuedConnection);
+            QMetaObject::invokeMethod(qApp, [] { std::_Exit(0); }, Qt::QueuedConnection);
         return QObject::eventFilter(watched, event);
     }
 };

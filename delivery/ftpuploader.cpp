@@ -8,13 +8,12 @@
 #include <QPushButton>
 #include <QUrl>
 
-#include <curl/curl.h>
-
 #include <memory>
 
 #include "base/delayobject.h"
 #include "base/dialogs.h"
 #include "controls/jbar.h"
+#include "delivery/curlapi.h"
 
 // libcurl's C callbacks, reaching the window through their user pointer.
 struct TFtpCallbacks
@@ -51,7 +50,7 @@ namespace {
 
 struct CurlHandleDeleter
 {
-    void operator()(CURL *handle) const { curl_easy_cleanup(handle); }
+    void operator()(CURL *handle) const { TCurl::Get()->EasyCleanup(handle); }
 };
 using CurlHandle = std::unique_ptr<CURL, CurlHandleDeleter>;
 
@@ -217,36 +216,41 @@ void TFTPUploader::Transfer()
     Bar->SetMax(int(size));
     Bar->SetPosition(0);
 
-    CurlHandle curl(curl_easy_init());
+    const TCurl *api = TCurl::Get();
+    if (!api) {
+        Log(QStringLiteral("Error: ") + TCurl::Error());
+        return;
+    }
+    CurlHandle curl(api->EasyInit());
     char errorBuffer[CURL_ERROR_SIZE] = {};
     const QByteArray url = UploadUrl(m_host, m_port, m_remotePath);
     const QByteArray user = m_userName.toUtf8();
     const QByteArray password = m_password.toUtf8();
     CURL *handle = curl.get();
-    curl_easy_setopt(handle, CURLOPT_ERRORBUFFER, errorBuffer);
-    curl_easy_setopt(handle, CURLOPT_URL, url.constData());
-    curl_easy_setopt(handle, CURLOPT_PROTOCOLS_STR, "ftp");
-    curl_easy_setopt(handle, CURLOPT_PROXY, "");
-    curl_easy_setopt(handle, CURLOPT_USERNAME, user.constData());
-    curl_easy_setopt(handle, CURLOPT_PASSWORD, password.constData());
-    curl_easy_setopt(handle, CURLOPT_UPLOAD, 1L);
-    curl_easy_setopt(handle, CURLOPT_INFILESIZE_LARGE, curl_off_t(size));
-    curl_easy_setopt(handle, CURLOPT_READFUNCTION, &TFtpCallbacks::Read);
-    curl_easy_setopt(handle, CURLOPT_READDATA, this);
-    curl_easy_setopt(handle, CURLOPT_NOPROGRESS, 0L);
-    curl_easy_setopt(handle, CURLOPT_XFERINFOFUNCTION, &TFtpCallbacks::Progress);
-    curl_easy_setopt(handle, CURLOPT_XFERINFODATA, this);
-    curl_easy_setopt(handle, CURLOPT_VERBOSE, 1L);
-    curl_easy_setopt(handle, CURLOPT_DEBUGFUNCTION, &TFtpCallbacks::Debug);
-    curl_easy_setopt(handle, CURLOPT_DEBUGDATA, this);
-    curl_easy_setopt(handle, CURLOPT_NOSIGNAL, 1L);
-    curl_easy_setopt(handle, CURLOPT_CONNECTTIMEOUT, long(ConnectTimeoutSeconds));
-    curl_easy_setopt(handle, CURLOPT_SERVER_RESPONSE_TIMEOUT, long(ResponseTimeoutSeconds));
-    curl_easy_setopt(handle, CURLOPT_LOW_SPEED_LIMIT, 1L);
-    curl_easy_setopt(handle, CURLOPT_LOW_SPEED_TIME, long(LowSpeedSeconds));
+    api->EasySetOpt(handle, CURLOPT_ERRORBUFFER, errorBuffer);
+    api->EasySetOpt(handle, CURLOPT_URL, url.constData());
+    api->EasySetOpt(handle, CURLOPT_PROTOCOLS_STR, "ftp");
+    api->EasySetOpt(handle, CURLOPT_PROXY, "");
+    api->EasySetOpt(handle, CURLOPT_USERNAME, user.constData());
+    api->EasySetOpt(handle, CURLOPT_PASSWORD, password.constData());
+    api->EasySetOpt(handle, CURLOPT_UPLOAD, 1L);
+    api->EasySetOpt(handle, CURLOPT_INFILESIZE_LARGE, curl_off_t(size));
+    api->EasySetOpt(handle, CURLOPT_READFUNCTION, &TFtpCallbacks::Read);
+    api->EasySetOpt(handle, CURLOPT_READDATA, this);
+    api->EasySetOpt(handle, CURLOPT_NOPROGRESS, 0L);
+    api->EasySetOpt(handle, CURLOPT_XFERINFOFUNCTION, &TFtpCallbacks::Progress);
+    api->EasySetOpt(handle, CURLOPT_XFERINFODATA, this);
+    api->EasySetOpt(handle, CURLOPT_VERBOSE, 1L);
+    api->EasySetOpt(handle, CURLOPT_DEBUGFUNCTION, &TFtpCallbacks::Debug);
+    api->EasySetOpt(handle, CURLOPT_DEBUGDATA, this);
+    api->EasySetOpt(handle, CURLOPT_NOSIGNAL, 1L);
+    api->EasySetOpt(handle, CURLOPT_CONNECTTIMEOUT, long(ConnectTimeoutSeconds));
+    api->EasySetOpt(handle, CURLOPT_SERVER_RESPONSE_TIMEOUT, long(ResponseTimeoutSeconds));
+    api->EasySetOpt(handle, CURLOPT_LOW_SPEED_LIMIT, 1L);
+    api->EasySetOpt(handle, CURLOPT_LOW_SPEED_TIME, long(LowSpeedSeconds));
 
     m_transferring = false;
-    const CURLcode code = curl_easy_perform(handle);
+    const CURLcode code = api->EasyPerform(handle);
     m_transferring = false;
     // Closing the handle sends QUIT over a control connection that is still
     // good; after a failed connection or an abort there is none to send on.
@@ -257,7 +261,7 @@ void TFTPUploader::Transfer()
     if (code != CURLE_OK) {
         QString message = IsFailureReply(m_lastReply) ? ReplyText(m_lastReply) : QString::fromLocal8Bit(errorBuffer);
         if (message.isEmpty())
-            message = QString::fromLatin1(curl_easy_strerror(code));
+            message = QString::fromLatin1(api->EasyStrError(code));
         Log(QStringLiteral("Error: ") + Masked(message));
         return;
     }

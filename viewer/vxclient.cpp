@@ -7,6 +7,8 @@
 #include <QScreen>
 #include <QScrollBar>
 
+#include <utility>
+
 #include "base/delayobject.h"
 #include "base/dialogs.h"
 #include "base/filemanager.h"
@@ -62,6 +64,7 @@ TMainForm::TMainForm(const QStringList &arguments, QWidget *parent) : QScrollAre
 
     SetAutoScroll(false);
     m_frame = new TVxFrame;
+    m_frame->installEventFilter(this);
     m_frame->setGeometry(0, 0, viewport()->width(), viewport()->height());
     setWidget(m_frame);
     m_frame->OnInfoClick = [this](TVxFrame *) { ShowInfo(); };
@@ -90,8 +93,33 @@ void TMainForm::ShowWelcomeForm()
     m_frame->LoadFromStream(welcome, 0);
     FitToForm();
     LockMaxSize();
-    // Once the window is on screen.
-    TDelayObject::Create(0, [this] { FileWorkDialog->Open(); }, this);
+    TDelayObject::Create(0, [this] { OpenWhenOnScreen(); }, this);
+}
+
+void TMainForm::OpenWhenOnScreen()
+{
+    // The dialog is modal and slow to build: the user should see the form it
+    // belongs to first. A window that is never painted (minimised at start)
+    // still gets the dialog, a little later.
+    if (!isVisible() || m_framePainted) {
+        FileWorkDialog->Open();
+        return;
+    }
+    m_openWhenPainted = true;
+    TDelayObject::Create(OpenDialogFallbackMs, [this] {
+        if (std::exchange(m_openWhenPainted, false))
+            FileWorkDialog->Open();
+    }, this);
+}
+
+bool TMainForm::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched == m_frame && event->type() == QEvent::Paint && !m_framePainted) {
+        m_framePainted = true;
+        if (std::exchange(m_openWhenPainted, false))
+            TDelayObject::Create(0, [this] { FileWorkDialog->Open(); }, this);
+    }
+    return QScrollArea::eventFilter(watched, event);
 }
 
 void TMainForm::ShowInfo()

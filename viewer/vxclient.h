@@ -33,9 +33,14 @@ public:
 
 protected:
     void closeEvent(QCloseEvent *event) override;
+    bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
+    static constexpr int OpenDialogFallbackMs = 1000;
+
     void ShowWelcomeForm();
+    // The open dialog, once the window shows the welcome form.
+    void OpenWhenOnScreen();
     // The form's information in a modal window of its own.
     void ShowInfo();
     void SetAutoScroll(bool on);
@@ -45,4 +50,6 @@ private:
     void ApplyFolderRule();
 
     TVxFrame *m_frame;
+    bool m_framePainted = false;
+    bool m_openWhenPainted = false;
 };

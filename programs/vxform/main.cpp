@@ -2,6 +2,8 @@
 #include <QScreen>
 #include <QTimer>
 
+#include <cstdlib>
+
 #include "base/vxapplication.h"
 #include "core/vxframe.h"
 #include "elements/elementclasses.h"
@@ -20,17 +22,26 @@ QString TakeOption(QStringList &args, const QString &option)
     return value;
 }
 
-// Ends the program once its window has painted: start-up is measured to the
-// first frame the user sees.
+// Ends the program once the form's window has painted: start-up is measured
+// to the first frame of the form the user sees. The process ends at once,
+// before anything queued behind the paint (the open dialog) and without
+// tearing down, as the baseline program does too.
 class TQuitAfterPaint : public QObject
 {
+public:
+    explicit TQuitAfterPaint(const QWidget *window) : m_window(window) {}
+
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override
     {
-        if (event->type() == QEvent::Paint && watched->isWidgetType())
-            QMetaObject::invokeMethod(qApp, &QCoreApplication::quit, Qt::QueuedConnection);
+        if (event->type() == QEvent::Paint && watched->isWidgetType() &&
+            static_cast<QWidget *>(watched)->window() == m_window)
+            QMetaObject::invokeMethod(qApp, [] { std::_Exit(0); }, Qt::QueuedConnection);
         return QObject::eventFilter(watched, event);
     }
+
+private:
+    const QWidget *m_window;
 };
 
 } // namespace
@@ -48,10 +59,10 @@ int main(int argc, char **argv)
     const QString page = TakeOption(args, QStringLiteral("--page"));
     const bool quitAfterPaint = args.removeAll(QStringLiteral("--quit-after-paint")) > 0;
 
-    TQuitAfterPaint quitter;
     TMainForm window(args);
+    TQuitAfterPaint quitter(&window);
     if (quitAfterPaint)
-        app.installEventFilter(&quitter); // whichever window paints first: the form's or the open dialog
+        app.installEventFilter(&quitter); // the paints go to the form's widgets, not the window itself
 
     if (!page.isEmpty())
         window.Frame()->SetActivePageIndex(page.toInt() - 1);

@@ -184,6 +184,36 @@ INSTANTIATE_TEST_SUITE_P(Arguments, ViewerStart, testing::Values(
     StartCase{"OneMissing", {"/nonexistent/form.vxf"}, "Cannot open file"}),
     [](const testing::TestParamInfo<StartCase> &info) { return std::string(info.param.name); });
 
+// On screen, the dialog must not cover a window that has not drawn its form yet.
+TEST_F(ViewerTest, OpenDialogOfAShownWindowComesAfterTheFormIsDrawn)
+{
+    TMainForm window({});
+    bool framePainted = false;
+    std::optional<bool> paintedWhenAsked;
+    struct PaintSpy : QObject
+    {
+        bool *painted;
+        bool eventFilter(QObject *, QEvent *event) override
+        {
+            if (event->type() == QEvent::Paint)
+                *painted = true;
+            return false;
+        }
+    } spy;
+    spy.painted = &framePainted;
+    window.Frame()->installEventFilter(&spy);
+    TestDialogs().OnShown = [&](const Shown &shown) {
+        if (shown.kind == Shown::File && !paintedWhenAsked)
+            paintedWhenAsked = framePainted;
+    };
+    window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    FlushDeferredCalls();
+    TestDialogs().OnShown = nullptr;
+    ASSERT_EQ(FileDialogsShown().size(), 1);
+    EXPECT_EQ(paintedWhenAsked, std::optional<bool>(true));
+}
+
 TEST_F(ViewerTest, WelcomeFormClosesWithoutAQuestion)
 {
     TMainForm window({});
