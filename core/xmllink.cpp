@@ -53,9 +53,8 @@ void TXMLLink::Locate(TXmlDocument &document, TXmlNameIndex &index, bool reading
     TXmlNode root = document.Root();
     const QString name = m_element->objectName();
     if (reading || (WriteFlags & ffLayout)) {
-        const QString pageName = m_element->parentWidget() ? m_element->parentWidget()->objectName() : QString();
         const TXmlNode pages = root.FindOrCreate("GUI").FindOrCreate("Pages");
-        Node = index.FindOrCreate(index.FindOrCreate(pages, pageName), name);
+        Node = index.FindOrCreate(index.FindOrCreateNamedAs(pages, m_element->parentWidget()), name);
     }
     if (reading || ((WriteFlags & ffValues) && WritesValues)) {
         ReplyNode = index.FindOrCreate(root.FindOrCreate("Reply"), name);

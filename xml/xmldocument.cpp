@@ -2,6 +2,7 @@
 
 #include "base/vxerror.h"
 #include "xml/cp1252.h"
+#include "xml/utf8buffer.h"
 
 #include <charconv>
 #include <string>
@@ -292,8 +293,8 @@ void TXmlNode::SetText(const QString &text)
     }
     if (!textNode)
         textNode = m_node.prepend_child(pugi::node_pcdata);
-    const QByteArray utf8 = text.toUtf8();
-    textNode.set_value(utf8.constData(), std::size_t(utf8.size()));
+    const TUtf8Buffer utf8(text);
+    textNode.set_value(utf8.CString(), utf8.Size());
 }
 
 TXmlNode TXmlNode::Find(std::string_view name) const
@@ -306,8 +307,7 @@ TXmlNode TXmlNode::Find(std::string_view name) const
 
 TXmlNode TXmlNode::Find(const QString &name) const
 {
-    const QByteArray utf8 = name.toUtf8();
-    return Find(std::string_view(utf8.constData(), std::size_t(utf8.size())));
+    return Find(TUtf8Buffer(name).View());
 }
 
 TXmlNode TXmlNode::FindOrCreate(std::string_view name)
@@ -319,22 +319,21 @@ TXmlNode TXmlNode::FindOrCreate(std::string_view name)
 
 TXmlNode TXmlNode::FindOrCreate(const QString &name)
 {
-    const QByteArray utf8 = name.toUtf8();
-    return FindOrCreate(std::string_view(utf8.constData(), std::size_t(utf8.size())));
+    return FindOrCreate(TUtf8Buffer(name).View());
 }
 
 TXmlNode TXmlNode::AddChild(std::string_view name)
 {
     if (!m_node)
         return {};
-    return TXmlNode(m_node.append_child(std::string(name).c_str()));
+    return TXmlNode(m_node.append_child(TUtf8Buffer(name).CString()));
 }
 
 TXmlNode TXmlNode::AddChild(const QString &name)
 {
     if (!m_node)
         return {};
-    return TXmlNode(m_node.append_child(name.toUtf8().constData()));
+    return TXmlNode(m_node.append_child(TUtf8Buffer(name).CString()));
 }
 
 QList<TXmlNode> TXmlNode::Children() const
@@ -378,9 +377,9 @@ void TXmlNode::SetAttribute(std::string_view name, const QString &value)
         return;
     pugi::xml_attribute attribute = FindAttribute(name);
     if (!attribute)
-        attribute = m_node.append_attribute(std::string(name).c_str());
-    const QByteArray utf8 = value.toUtf8();
-    attribute.set_value(utf8.constData(), std::size_t(utf8.size()));
+        attribute = m_node.append_attribute(TUtf8Buffer(name).CString());
+    const TUtf8Buffer utf8(value);
+    attribute.set_value(utf8.CString(), utf8.Size());
 }
 
 // --- TXmlDocument ---

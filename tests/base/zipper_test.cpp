@@ -52,13 +52,61 @@ QByteArray CompressedZeros(qsizetype size)
     return output;
 }
 
+// Plain zlib, so that the check does not lean on our own inflating.
+QByteArray Uncompressed(const QByteArray &packed, qsizetype size)
+{
+    QByteArray output(size, Qt::Uninitialized);
+    uLongf outputSize = uLongf(size);
+    if (uncompress(reinterpret_cast<Bytef *>(output.data()), &outputSize,
+                   reinterpret_cast<const Bytef *>(packed.constData()), uLong(packed.size())) != Z_OK)
+        return QByteArray("not a zlib stream");
+    output.truncate(qsizetype(outputSize));
+    return output;
+}
+
+// Large buffers are deflated in blocks side by side; the blocks must join into
+// one stream that any zlib reads, compress about as well, and not depend on
+// the machine's cores.
+TEST(Zipper, LargeBuffersCompressInBlocksIntoOneStream)
+{
+    constexpr qsizetype Block = 128 * 1024;
+    QByteArray text;
+    for (int i = 0; text.size() < 5 * Block; ++i)
+        text += "<Edit" + QByteArray::number(i % 977) + " Class=\"TVxEdit\" Left=\"" + QByteArray::number(i % 313) + "\"/>";
+    const QList<QByteArray> samples = {
+        text.left(2 * Block),     // exactly two blocks
+        text.left(2 * Block + 1), // a last block of one byte
+        text,
+        RandomBytes(3 * Block + 17), // does not shrink
+    };
+    for (const QByteArray &original : samples) {
+        SCOPED_TRACE(original.size());
+        QByteArray buffer = original;
+        TZipper::Compress(buffer);
+        ASSERT_GE(buffer.size(), 2);
+        EXPECT_EQ(buffer.left(2), QByteArray("\x78\xDA")) << "level 9 header";
+        EXPECT_EQ(Uncompressed(buffer, original.size() + 1), original);
+        EXPECT_EQ(Compressed(original), buffer) << "the same bytes every time";
+
+        QByteArray single(qsizetype(compressBound(uLong(original.size()))), '\0');
+        uLongf singleSize = uLongf(single.size());
+        compress2(reinterpret_cast<Bytef *>(single.data()), &singleSize,
+                  reinterpret_cast<const Bytef *>(original.constData()), uLong(original.size()), 9);
+        EXPECT_LE(double(buffer.size()), double(singleSize) * 1.02 + 64) << "blocks cost little in size";
+
+        QByteArray ours = buffer;
+        EXPECT_TRUE(TZipper::Decompress(ours));
+        EXPECT_EQ(ours, original);
+    }
+}
+
 TEST(Zipper, CompressMatchesZlibAtLevelNineAndRoundTrips)
 {
     const QList<QByteArray> samples = {
         QByteArray(),
         QByteArray("x"),
         QByteArray("<form><field name=\"a\"/></form>").repeated(5000),
-        RandomBytes(300 * 1024), // does not shrink: output larger than input
+        RandomBytes(200 * 1024), // does not shrink: output larger than input
     };
     for (const QByteArray &original : samples) {
         SCOPED_TRACE(original.size());
