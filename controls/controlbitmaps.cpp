@@ -185,8 +185,14 @@ QPixmap TransparentBitmap(const QPixmap &bitmap)
 {
     if (bitmap.isNull())
         return bitmap;
+    // The same few bitmaps serve every control of a kind, and a form may hold
+    // thousands of them: each is made transparent once.
+    static QHash<qint64, QPixmap> made;
+    if (const auto found = made.constFind(bitmap.cacheKey()); found != made.constEnd())
+        return *found;
     const QColor key = bitmap.toImage().pixelColor(0, bitmap.height() - 1);
     QPixmap result = bitmap;
     result.setMask(bitmap.createMaskFromColor(key, Qt::MaskInColor));
+    made.insert(bitmap.cacheKey(), result);
     return result;
 }

@@ -89,9 +89,14 @@ void TVerifyButton::LinkControl()
     if (!parent || m_myControl.isEmpty())
         return;
     for (QObject *child : parent->children()) {
-        auto *widget = qobject_cast<QWidget *>(child);
-        if (!widget || widget == this || widget->objectName().compare(m_myControl, Qt::CaseInsensitive) != 0)
+        // A page holds hundreds of controls: the length rules most out before
+        // the dearer comparison without regard to case.
+        if (child == this || !child->isWidgetType())
             continue;
+        const QString name = child->objectName();
+        if (name.size() != m_myControl.size() || name.compare(m_myControl, Qt::CaseInsensitive) != 0)
+            continue;
+        auto *widget = static_cast<QWidget *>(child);
         m_linked = widget;
         m_hooked << widget;
         // A self-drawn control takes no keys, so its click is what resets;
