@@ -7,6 +7,7 @@
 #include <QPainter>
 
 #include "base/dialogs.h"
+#include "base/imagedata.h"
 #include "base/filemanager.h"
 #include "base/vxerror.h"
 #include "base/widgetcolors.h"
@@ -33,8 +34,8 @@ void TPhoto::SetFileName(const QString &name)
 
 void TPhoto::SetPicture(const QByteArray &data)
 {
-    QImage picture;
-    if (!picture.loadFromData(data, "JPEG"))
+    const QImage picture = DecodeImage(data, "JPEG");
+    if (picture.isNull())
         throw EVxError(QStringLiteral("The picture is not a JPEG image"));
     m_pictureData = data;
     m_picture = picture;

@@ -2,6 +2,8 @@
 
 #include <QPainter>
 
+#include "base/imagedata.h"
+
 TPictureBox::TPictureBox(QWidget *parent) : TGraphicControl(parent)
 {
     resize(160, 90);
@@ -18,7 +20,7 @@ void TPictureBox::SetPictureData(const QByteArray &data)
 const QImage &TPictureBox::Picture() const
 {
     if (!m_decoded) {
-        m_picture = QImage::fromData(m_data);
+        m_picture = DecodeImage(m_data);
         m_decoded = true;
     }
     return m_picture;

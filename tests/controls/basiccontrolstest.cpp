@@ -229,6 +229,28 @@ TEST(PictureBoxTest, KeepsTheBytesAndDrawsTheFittedPicture)
     EXPECT_EQ(surface.Image().pixelColor(50, 50), QColor(Qt::white));
 }
 
+// The format is told from the first bytes where it can be; others are found
+// by asking the image plugins, as before.
+TEST(PictureBoxTest, DecodesEachFormatItIsGiven)
+{
+    QImage picture(6, 4, QImage::Format_RGB32);
+    picture.fill(Qt::blue);
+    for (const char *format : {"PNG", "JPEG", "BMP", "PPM"}) {
+        SCOPED_TRACE(format);
+        QByteArray bytes;
+        QBuffer buffer(&bytes);
+        buffer.open(QIODevice::WriteOnly);
+        ASSERT_TRUE(picture.save(&buffer, format));
+        TPictureBox box;
+        box.SetPictureData(bytes);
+        EXPECT_EQ(box.Picture().size(), QSize(6, 4));
+    }
+    TPictureBox box;
+    box.SetPictureData(QByteArray("BM not a picture"));
+    EXPECT_TRUE(box.Picture().isNull());
+    EXPECT_EQ(box.PictureData(), QByteArray("BM not a picture")) << "kept all the same";
+}
+
 TEST(HelpButtonTest, KeepsItsSizeWhateverItIsGiven)
 {
     THelpButton button;
