@@ -6,18 +6,22 @@
 #include <QThread>
 
 #include <algorithm>
-#include <atomic>
 #include <climits>
+#include <condition_variable>
+#include <deque>
+#include <memory>
+#include <mutex>
 #include <thread>
+#include <utility>
 #include <vector>
 
 namespace {
 
 constexpr qsizetype ChunkSize = 64 * 1024;
-// Large buffers are deflated in blocks of this size, side by side on the
-// processor's cores. The block size alone decides where blocks start, so the
-// bytes written do not depend on the machine.
-constexpr qsizetype ParallelBlockSize = 128 * 1024;
+// Text longer than one block is deflated in blocks of this size, side by side
+// on the processor's cores. The block size alone decides where blocks start,
+// so the bytes written do not depend on the machine.
+constexpr qsizetype BlockSize = 128 * 1024;
 constexpr qsizetype Window = 32 * 1024;
 
 // zlib counts in uInt; feed large buffers in pieces it can express.
@@ -26,102 +30,185 @@ uInt ClampToUInt(qsizetype size)
     return uInt(std::min<qsizetype>(size, qsizetype(UINT_MAX)));
 }
 
-// One block of a large buffer as raw deflate data, primed with the window of
-// text before it so that matches reach back across the block boundary. Every
-// block but the last ends on a byte boundary (sync flush) and is not final,
-// so the blocks joined in order are one deflate stream.
-bool DeflateBlock(const QByteArray &input, qsizetype begin, qsizetype end, bool last, QByteArray &output)
+QByteArray CompressWhole(const QByteArray &input)
 {
-    z_stream stream{};
-    if (deflateInit2(&stream, Z_BEST_COMPRESSION, Z_DEFLATED, -15, 8, Z_DEFAULT_STRATEGY) != Z_OK)
-        return false;
-    const auto *bytes = reinterpret_cast<const Bytef *>(input.constData());
-    bool ok = true;
-    if (begin > 0) {
-        const qsizetype from = std::max<qsizetype>(0, begin - Window);
-        ok = deflateSetDictionary(&stream, bytes + from, uInt(begin - from)) == Z_OK;
-    }
-    // Room for the worst case plus the few bytes of the sync flush.
-    output.resize(qsizetype(deflateBound(&stream, uLong(end - begin))) + 16);
-    stream.next_in = bytes + begin;
-    stream.avail_in = uInt(end - begin);
-    stream.next_out = reinterpret_cast<Bytef *>(output.data());
-    stream.avail_out = uInt(output.size());
-    const int status = ok ? deflate(&stream, last ? Z_FINISH : Z_SYNC_FLUSH) : Z_STREAM_ERROR;
-    ok = ok && (last ? status == Z_STREAM_END : status == Z_OK) && stream.avail_in == 0;
-    output.truncate(qsizetype(stream.total_out));
-    deflateEnd(&stream);
-    return ok;
-}
-
-// The zlib format around deflate data cut into blocks: the header of a level
-// 9, 32 KB window stream, the blocks, and the Adler-32 of all the input.
-bool CompressInBlocks(QByteArray &buffer)
-{
-    const qsizetype size = buffer.size();
-    const qsizetype blockCount = (size + ParallelBlockSize - 1) / ParallelBlockSize;
-    std::vector<QByteArray> blocks(static_cast<std::size_t>(blockCount));
-    std::vector<uLong> checksums(std::size_t(blockCount), 0);
-    std::vector<char> blockOk(std::size_t(blockCount), 0);
-    std::atomic<qsizetype> next{0};
-    const auto work = [&] {
-        for (qsizetype i = next++; i < blockCount; i = next++) {
-            const qsizetype begin = i * ParallelBlockSize;
-            const qsizetype end = std::min(size, begin + ParallelBlockSize);
-            blockOk[std::size_t(i)] = DeflateBlock(buffer, begin, end, i == blockCount - 1, blocks[std::size_t(i)]);
-            checksums[std::size_t(i)] = adler32(adler32(0L, Z_NULL, 0),
-                                                reinterpret_cast<const Bytef *>(buffer.constData() + begin), uInt(end - begin));
-        }
-    };
-    const int helpers = int(std::min<qsizetype>(blockCount, QThread::idealThreadCount())) - 1;
-    std::vector<std::thread> threads;
-    threads.reserve(std::size_t(std::max(helpers, 0)));
-    for (int t = 0; t < helpers; ++t)
-        threads.emplace_back(work);
-    work();
-    for (std::thread &thread : threads)
-        thread.join();
-    if (std::find(blockOk.begin(), blockOk.end(), 0) != blockOk.end())
-        return false;
-
-    uLong adler = adler32(0L, Z_NULL, 0);
-    for (qsizetype i = 0; i < blockCount; ++i) {
-        const qsizetype begin = i * ParallelBlockSize;
-        adler = adler32_combine(adler, checksums[std::size_t(i)], z_off_t(std::min(size, begin + ParallelBlockSize) - begin));
-    }
-    qsizetype total = 2 + 4;
-    for (const QByteArray &block : blocks)
-        total += block.size();
-    QByteArray output;
-    output.reserve(total);
-    output.append(char(0x78)).append(char(0xDA)); // deflate, 32 KB window, best compression
-    for (const QByteArray &block : blocks)
-        output.append(block);
-    for (int shift = 24; shift >= 0; shift -= 8)
-        output.append(char((adler >> shift) & 0xFF));
-    buffer = std::move(output);
-    return true;
+    // compress2 works with a 15-bit window and memory level 8, as form files need.
+    QByteArray output(qsizetype(compressBound(uLong(input.size()))), Qt::Uninitialized);
+    uLongf size = uLongf(output.size());
+    if (compress2(reinterpret_cast<Bytef *>(output.data()), &size, reinterpret_cast<const Bytef *>(input.constData()),
+                  uLong(input.size()), Z_BEST_COMPRESSION) != Z_OK)
+        return QByteArray();
+    output.truncate(qsizetype(size));
+    return output;
 }
 
 } // namespace
 
+// One block: its text preceded by up to a window of the text before it.
+struct TZipBlock
+{
+    QByteArray input;
+    qsizetype dictionary = 0;
+    qsizetype length = 0; // of the block's own text
+    bool last = false;
+    QByteArray output;
+    uLong adler = 0;
+    bool ok = false;
+
+    // Raw deflate data primed with the window before the block, so that
+    // matches reach back across the boundary. Every block but the last ends
+    // on a byte boundary (sync flush) and is not final, so the blocks joined
+    // in order are one deflate stream.
+    void Deflate()
+    {
+        const auto *bytes = reinterpret_cast<const Bytef *>(input.constData());
+        const uInt size = uInt(input.size() - dictionary);
+        adler = adler32(adler32(0L, Z_NULL, 0), bytes + dictionary, size);
+        z_stream stream{};
+        if (deflateInit2(&stream, Z_BEST_COMPRESSION, Z_DEFLATED, -15, 8, Z_DEFAULT_STRATEGY) != Z_OK)
+            return;
+        ok = dictionary == 0 || deflateSetDictionary(&stream, bytes, uInt(dictionary)) == Z_OK;
+        // Room for the worst case plus the few bytes of the sync flush.
+        output.resize(qsizetype(deflateBound(&stream, size)) + 16);
+        stream.next_in = bytes + dictionary;
+        stream.avail_in = size;
+        stream.next_out = reinterpret_cast<Bytef *>(output.data());
+        stream.avail_out = uInt(output.size());
+        const int status = ok ? deflate(&stream, last ? Z_FINISH : Z_SYNC_FLUSH) : Z_STREAM_ERROR;
+        ok = ok && (last ? status == Z_STREAM_END : status == Z_OK) && stream.avail_in == 0;
+        output.truncate(qsizetype(stream.total_out));
+        deflateEnd(&stream);
+        input = QByteArray(); // done with it: a large form need not be held twice
+    }
+};
+
+struct TZipWriter::TState
+{
+    QByteArray pending;
+    QByteArray window; // the end of the text already handed to blocks
+    qsizetype total = 0;
+    std::vector<std::unique_ptr<TZipBlock>> blocks;
+
+    std::mutex mutex;
+    std::condition_variable wake;
+    std::deque<TZipBlock *> queue;
+    bool closing = false;
+    std::vector<std::thread> helpers;
+
+    // Deflates queued blocks until none is left; with Wait, also waits for
+    // more until the writer closes.
+    void Work(bool wait)
+    {
+        for (;;) {
+            TZipBlock *block = nullptr;
+            {
+                std::unique_lock<std::mutex> lock(mutex);
+                if (wait)
+                    wake.wait(lock, [this] { return closing || !queue.empty(); });
+                if (queue.empty())
+                    return;
+                block = queue.front();
+                queue.pop_front();
+            }
+            block->Deflate();
+        }
+    }
+
+    void Dispatch(QByteArray text, bool last)
+    {
+        auto block = std::make_unique<TZipBlock>();
+        block->dictionary = window.size();
+        block->length = text.size();
+        block->input = window + text;
+        block->last = last;
+        window = text.right(Window);
+        total += text.size();
+        TZipBlock *raw = block.get();
+        blocks.push_back(std::move(block));
+        if (blocks.size() == 1) {
+            const int count = QThread::idealThreadCount() - 1;
+            for (int i = 0; i < count; ++i)
+                helpers.emplace_back([this] { Work(true); });
+        }
+        if (helpers.empty()) {
+            raw->Deflate();
+            return;
+        }
+        {
+            std::lock_guard<std::mutex> lock(mutex);
+            queue.push_back(raw);
+        }
+        wake.notify_one();
+    }
+
+    void Close()
+    {
+        {
+            std::lock_guard<std::mutex> lock(mutex);
+            closing = true;
+        }
+        wake.notify_all();
+        for (std::thread &helper : helpers)
+            helper.join();
+        helpers.clear();
+    }
+};
+
+TZipWriter::TZipWriter() : d(std::make_unique<TState>()) {}
+
+TZipWriter::~TZipWriter()
+{
+    d->Close();
+}
+
+void TZipWriter::Append(const QByteArray &bytes)
+{
+    d->pending.append(bytes);
+    // A block is cut only when more text follows it, so the last block is
+    // known to be last.
+    if (d->pending.size() <= BlockSize)
+        return;
+    qsizetype at = 0;
+    while (d->pending.size() - at > BlockSize) {
+        d->Dispatch(d->pending.mid(at, BlockSize), false);
+        at += BlockSize;
+    }
+    d->pending.remove(0, at);
+}
+
+QByteArray TZipWriter::Finish()
+{
+    if (d->blocks.empty())
+        return CompressWhole(std::exchange(d->pending, QByteArray()));
+    d->Dispatch(std::exchange(d->pending, QByteArray()), true);
+    d->Work(false); // this thread helps with what is left
+    d->Close();
+
+    qsizetype size = 2 + 4;
+    for (const auto &block : d->blocks) {
+        if (!block->ok)
+            return QByteArray();
+        size += block->output.size();
+    }
+    QByteArray output;
+    output.reserve(size);
+    output.append(char(0x78)).append(char(0xDA)); // deflate, 32 KB window, best compression
+    uLong adler = adler32(0L, Z_NULL, 0);
+    for (const auto &block : d->blocks) {
+        output.append(block->output);
+        adler = adler32_combine(adler, block->adler, z_off_t(block->length));
+    }
+    for (int shift = 24; shift >= 0; shift -= 8)
+        output.append(char((adler >> shift) & 0xFF));
+    d->blocks.clear();
+    return output;
+}
+
 void TZipper::Compress(QByteArray &buffer)
 {
-    if (buffer.size() >= 2 * ParallelBlockSize && buffer.size() <= qsizetype(UINT_MAX)) {
-        if (!CompressInBlocks(buffer))
-            buffer.clear();
-        return;
-    }
-    // compress2 works with a 15-bit window and memory level 8, as form files need.
-    QByteArray output(qsizetype(compressBound(uLong(buffer.size()))), Qt::Uninitialized);
-    uLongf size = uLongf(output.size());
-    if (compress2(reinterpret_cast<Bytef *>(output.data()), &size, reinterpret_cast<const Bytef *>(buffer.constData()),
-                  uLong(buffer.size()), Z_BEST_COMPRESSION) != Z_OK) {
-        buffer.clear();
-        return;
-    }
-    output.truncate(qsizetype(size));
-    buffer = std::move(output);
+    TZipWriter writer;
+    writer.Append(buffer);
+    buffer = writer.Finish();
 }
 
 bool TZipper::Decompress(QByteArray &buffer, qsizetype limit)

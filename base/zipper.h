@@ -2,6 +2,8 @@
 
 #include <QByteArray>
 
+#include <memory>
+
 // Whole-buffer compression in the zlib format (RFC 1950), as form files hold it.
 class TZipper
 {
@@ -16,4 +18,26 @@ public:
     // True and the inflated bytes, or false and an empty buffer: data that is
     // not one complete zlib stream, or that inflates beyond the limit.
     static bool Decompress(QByteArray &buffer, qsizetype limit = MaxDecompressedSize);
+};
+
+// Compresses text handed over piece by piece into the same bytes that
+// TZipper::Compress makes of all of it at once. Whole blocks are deflated on
+// the other cores as soon as they are complete, while the caller goes on
+// producing the rest.
+class TZipWriter
+{
+public:
+    TZipWriter();
+    ~TZipWriter();
+    TZipWriter(const TZipWriter &) = delete;
+    TZipWriter &operator=(const TZipWriter &) = delete;
+
+    void Append(const QByteArray &bytes);
+    // The zlib stream of all that was appended, empty if compressing failed.
+    // The writer is spent afterwards.
+    QByteArray Finish();
+
+private:
+    struct TState;
+    std::unique_ptr<TState> d;
 };

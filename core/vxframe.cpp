@@ -284,23 +284,45 @@ void TVxFrame::SaveToStream(QIODevice &stream, TFormFileFlags flags)
         }
     }
     TXmlNameIndex index;
-    for (TXMLLink *link : std::as_const(m_links)) {
-        link->WriteFlags = flags;
-        link->Locate(document, index, false);
-        link->WriteXml();
-    }
-    if (OnWriteXml)
-        OnWriteXml(this, document);
+    const auto writeLinks = [this, &document, &index](TFormFileFlags linkFlags) {
+        for (TXMLLink *link : std::as_const(m_links)) {
+            link->WriteFlags = linkFlags;
+            link->Locate(document, index, false);
+            link->WriteXml();
+        }
+    };
 
     QByteArray bytes;
-    if ((flags & ffPlain) && (flags & ffTextList)) {
-        bytes = document.SaveTextList();
-    } else if (flags & ffPlain) {
-        bytes = document.SaveReadable();
+    if (!(flags & ffPlain) && (flags & ffLayout) && (flags & ffValues) && !OnWriteXml) {
+        // The layout and the values go to separate parts of the document, so
+        // the layout is written first and compressed on the other cores while
+        // the values are written; the bytes are those of a single pass.
+        writeLinks(flags & ~ffValues);
+        TCompactParts parts(document);
+        TZipWriter zip;
+        zip.Append(parts.Head());
+        writeLinks(flags & ~ffLayout);
+        zip.Append(parts.Tail());
+        bytes = zip.Finish();
+        for (TXMLLink *link : std::as_const(m_links))
+            link->WriteFlags = flags;
     } else {
-        bytes = document.SaveCompact();
-        TZipper::Compress(bytes);
+        writeLinks(flags);
+        if (OnWriteXml)
+            OnWriteXml(this, document);
+        if ((flags & ffPlain) && (flags & ffTextList)) {
+            bytes = document.SaveTextList();
+        } else if (flags & ffPlain) {
+            bytes = document.SaveReadable();
+        } else {
+            bytes = document.SaveCompact();
+            TZipper::Compress(bytes);
+        }
     }
+    // Deflating fails only when memory runs out; an empty file must not pass
+    // for a saved form then.
+    if (!(flags & ffPlain) && bytes.isEmpty())
+        throw EVxError(QStringLiteral("The form could not be compressed"));
     if (stream.write(bytes) != bytes.size())
         throw EVxError(QStringLiteral("Stream write error: %1").arg(stream.errorString()));
 }

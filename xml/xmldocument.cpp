@@ -140,24 +140,16 @@ void AppendEndTag(std::string &out, pugi::xml_node node)
 
 enum class TLayout { Readable, Compact };
 
-// Walks the elements without recursion, so a deeply nested file read from disk
+// Writes Top and everything below it, Top being a child of the root. Walks
+// the elements without recursion, so a deeply nested file read from disk
 // cannot exhaust the stack while being written.
-QByteArray Serialize(pugi::xml_node root, TLayout layout)
+void AppendSubtree(std::string &out, const pugi::xml_node top, TLayout layout)
 {
     const bool readable = layout == TLayout::Readable;
     const char *newline = readable ? "\r\n" : "";
     const std::size_t newlineSize = readable ? 2 : 0;
-
-    // std::string appends more cheaply than QByteArray; one copy at the end.
-    std::string out;
-    out.reserve(4096);
-    out.append(Declaration);
-    out.append(readable ? "\r\n" : "\n");
-    if (!root)
-        return QByteArray::fromStdString(out);
-
-    pugi::xml_node node = root;
-    int depth = 0;
+    pugi::xml_node node = top;
+    int depth = 1;
     for (;;) {
         if (readable)
             out.append(std::size_t(depth) * 2, ' ');
@@ -176,7 +168,7 @@ QByteArray Serialize(pugi::xml_node root, TLayout layout)
             out.push_back('>');
             AppendEncoded(out, text, TTarget::Xml);
             AppendEndTag(out, node);
-        } else if (readable || node == root) {
+        } else if (readable) {
             out.push_back('>');
             AppendEndTag(out, node);
         } else {
@@ -186,11 +178,8 @@ QByteArray Serialize(pugi::xml_node root, TLayout layout)
 
         // Next: the following sibling, or close the parents that are done.
         for (;;) {
-            if (node == root) {
-                if (!readable)
-                    out.push_back('\n');
-                return QByteArray::fromStdString(out);
-            }
+            if (node == top)
+                return;
             if (const pugi::xml_node next = NextElementSibling(node)) {
                 node = next;
                 break;
@@ -203,6 +192,42 @@ QByteArray Serialize(pugi::xml_node root, TLayout layout)
             out.append(newline, newlineSize);
         }
     }
+}
+
+// The declaration and the root's start tag with its text: the root always
+// has an explicit end tag, in both layouts.
+void AppendHead(std::string &out, const pugi::xml_node root, TLayout layout)
+{
+    const bool readable = layout == TLayout::Readable;
+    out.append(Declaration);
+    out.append(readable ? "\r\n" : "\n");
+    if (!root)
+        return;
+    AppendStartTag(out, root);
+    out.push_back('>');
+    AppendEncoded(out, TextOf(root), TTarget::Xml);
+    if (readable && FirstElementChild(root))
+        out.append("\r\n", 2);
+}
+
+void AppendTail(std::string &out, const pugi::xml_node root, TLayout layout)
+{
+    if (!root)
+        return;
+    AppendEndTag(out, root);
+    out.append(layout == TLayout::Readable ? "\r\n" : "\n");
+}
+
+QByteArray Serialize(pugi::xml_node root, TLayout layout)
+{
+    // std::string appends more cheaply than QByteArray; one copy at the end.
+    std::string out;
+    out.reserve(4096);
+    AppendHead(out, root, layout);
+    for (pugi::xml_node child = FirstElementChild(root); child; child = NextElementSibling(child))
+        AppendSubtree(out, child, layout);
+    AppendTail(out, root, layout);
+    return QByteArray::fromStdString(out);
 }
 
 bool StartsWith(const QByteArray &bytes, std::string_view prefix)
@@ -436,6 +461,29 @@ QByteArray TXmlDocument::SaveReadable() const
 QByteArray TXmlDocument::SaveCompact() const
 {
     return Serialize(m_doc->document_element(), TLayout::Compact);
+}
+
+TCompactParts::TCompactParts(const TXmlDocument &document) : m_root(document.m_doc->document_element()) {}
+
+QByteArray TCompactParts::Head()
+{
+    std::string out;
+    AppendHead(out, m_root, TLayout::Compact);
+    for (pugi::xml_node child = FirstElementChild(m_root); child; child = NextElementSibling(child)) {
+        AppendSubtree(out, child, TLayout::Compact);
+        m_lastWritten = child;
+    }
+    return QByteArray::fromStdString(out);
+}
+
+QByteArray TCompactParts::Tail()
+{
+    std::string out;
+    for (pugi::xml_node child = m_lastWritten ? NextElementSibling(m_lastWritten) : FirstElementChild(m_root); child;
+         child = NextElementSibling(child))
+        AppendSubtree(out, child, TLayout::Compact);
+    AppendTail(out, m_root, TLayout::Compact);
+    return QByteArray::fromStdString(out);
 }
 
 QByteArray TXmlDocument::SaveTextList() const

@@ -85,5 +85,23 @@ public:
     QByteArray SaveTextList() const;
 
 private:
+    friend class TCompactParts;
     std::unique_ptr<pugi::xml_document> m_doc;
+};
+
+// The compact layout in two parts, for a caller that hands the first part on
+// (to compression) while it still adds to the document: Head() is everything
+// up to and with the root's children present then, Tail() the children added
+// since and the root's end tag. Joined they are SaveCompact() of the finished
+// document, provided nothing Head() wrote was changed in between.
+class TCompactParts
+{
+public:
+    explicit TCompactParts(const TXmlDocument &document);
+    QByteArray Head();
+    QByteArray Tail();
+
+private:
+    pugi::xml_node m_root;
+    pugi::xml_node m_lastWritten;
 };

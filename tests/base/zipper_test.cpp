@@ -100,13 +100,36 @@ TEST(Zipper, LargeBuffersCompressInBlocksIntoOneStream)
     }
 }
 
+// Handed over in pieces of any size, the text compresses to the same bytes as
+// all at once, whether it makes one block or several.
+TEST(Zipper, WriterMakesTheSameBytesFromPieces)
+{
+    QByteArray text;
+    for (int i = 0; text.size() < 600 * 1024; ++i)
+        text += "<Memo" + QByteArray::number(i) + "><Text>line " + QByteArray::number(i * 7 % 1009) + "</Text></Memo" +
+                QByteArray::number(i) + ">";
+    for (const qsizetype length : {qsizetype(0), qsizetype(1000), qsizetype(128 * 1024), qsizetype(128 * 1024 + 1),
+                                   text.size()}) {
+        const QByteArray whole = text.left(length);
+        for (const qsizetype piece : {qsizetype(1), qsizetype(4093), qsizetype(128 * 1024), qsizetype(300 * 1024)}) {
+            if (piece == 1 && length > 200 * 1024)
+                continue; // byte by byte is slow and adds nothing over 4093
+            SCOPED_TRACE(std::to_string(length) + " in pieces of " + std::to_string(piece));
+            TZipWriter writer;
+            for (qsizetype at = 0; at < whole.size(); at += piece)
+                writer.Append(whole.mid(at, piece));
+            EXPECT_EQ(writer.Finish(), Compressed(whole));
+        }
+    }
+}
+
 TEST(Zipper, CompressMatchesZlibAtLevelNineAndRoundTrips)
 {
     const QList<QByteArray> samples = {
         QByteArray(),
         QByteArray("x"),
-        QByteArray("<form><field name=\"a\"/></form>").repeated(5000),
-        RandomBytes(200 * 1024), // does not shrink: output larger than input
+        QByteArray("<form><field name=\"a\"/></form>").repeated(4000), // within one block
+        RandomBytes(100 * 1024), // does not shrink: output larger than input
     };
     for (const QByteArray &original : samples) {
         SCOPED_TRACE(original.size());
