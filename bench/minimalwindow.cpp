@@ -3,6 +3,7 @@
 // --quit-after-paint (as vxform does with the same flag).
 #include <QApplication>
 #include <QEvent>
+#include <QLabel>
 #include <QWidget>
 
 #include <cstdlib>
@@ -25,7 +26,11 @@ protected:
 int main(int argc, char **argv)
 {
     QApplication app(argc, argv);
-    QWidget window;
+    // --with-text shows one line of text instead: the least a window pays for
+    // its fonts, for comparison.
+    QLabel label(QStringLiteral("Membership application"));
+    QWidget plain;
+    QWidget &window = app.arguments().contains(QStringLiteral("--with-text")) ? static_cast<QWidget &>(label) : plain;
     window.resize(500, 300);
     TQuitAfterPaint quitter;
     if (app.arguments().contains(QStringLiteral("--quit-after-paint")))

@@ -209,11 +209,11 @@ void RegisterFigures(TFixture &f, const QString &vxform, const QString &minimal)
     })->Unit(benchmark::kMillisecond)->UseRealTime();
 
     // start-up: a program's launch until its window has painted once.
-    auto launch = [](const QString &program) {
-        return [program](State &state) {
+    auto launch = [](const QString &program, const QStringList &options = {}) {
+        return [program, options](State &state) {
             for (auto _ : state) {
                 QProcess child;
-                child.start(program, {QStringLiteral("--quit-after-paint")});
+                child.start(program, QStringList{QStringLiteral("--quit-after-paint")} + options);
                 if (!child.waitForFinished(60000) || child.exitCode() != 0)
                     state.SkipWithError("the program did not paint and quit");
             }
@@ -222,6 +222,9 @@ void RegisterFigures(TFixture &f, const QString &vxform, const QString &minimal)
     benchmark::RegisterBenchmark("startup/vxform", launch(vxform))
         ->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(10)->Repetitions(5)->ReportAggregatesOnly(true);
     benchmark::RegisterBenchmark("startup/minimal", launch(minimal))
+        ->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(10)->Repetitions(5)->ReportAggregatesOnly(true);
+    // Not a figure: how much of start-up is the fonts any window with text loads.
+    benchmark::RegisterBenchmark("startup/minimal-text", launch(minimal, {QStringLiteral("--with-text")}))
         ->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(10)->Repetitions(5)->ReportAggregatesOnly(true);
 }
 
@@ -297,15 +300,23 @@ int main(int argc, char **argv)
     const double hexSeconds = reporter.seconds["binary/hex"];
     const double megabytesPerSecond = hexSeconds > 0 ? double(f.binary.size()) / hexSeconds / 1e6 : 0;
 
+    auto times = [&reporter](const char *mine, const char *baseline) {
+        return QStringLiteral("%1 ms against %2 ms")
+            .arg(reporter.seconds[mine] * 1e3, 0, 'f', 1)
+            .arg(reporter.seconds[baseline] * 1e3, 0, 'f', 1);
+    };
     const TFigure figures[] = {
-        {"load", ratio("load/vx", "load/quiloader"), 1.0, {}},
-        {"file", ratio("file/vx", "file/zlib+pugixml"), 1.5, {}},
-        {"save", ratio("save/vx", "save/compress2"), 1.3, {}},
+        {"load", ratio("load/vx", "load/quiloader"), 1.0, times("load/vx", "load/quiloader")},
+        {"file", ratio("file/vx", "file/zlib+pugixml"), 1.5, times("file/vx", "file/zlib+pugixml")},
+        {"save", ratio("save/vx", "save/compress2"), 1.3, times("save/vx", "save/compress2")},
         {"binary", ratio("binary/hex", "binary/memcpy"), 0,
          QStringLiteral("%1 MB/s write+read").arg(megabytesPerSecond, 0, 'f', 0)},
         {"memory", rssUi > 0 && rssVx >= 0 ? double(rssVx) / double(rssUi) : 0.0, 1.2,
          QStringLiteral("%1 MB against %2 MB").arg(rssVx / 1024.0, 0, 'f', 1).arg(rssUi / 1024.0, 0, 'f', 1)},
-        {"startup", ratio("startup/vxform", "startup/minimal"), 1.5, {}},
+        {"startup", ratio("startup/vxform", "startup/minimal"), 1.5,
+         times("startup/vxform", "startup/minimal") +
+             QStringLiteral("; a window with one line of text: %1 ms")
+                 .arg(reporter.seconds["startup/minimal-text"] * 1e3, 0, 'f', 1)},
     };
     std::printf("\n");
     bool missed = false;
