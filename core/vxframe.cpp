@@ -297,15 +297,26 @@ void TVxFrame::SaveToStream(QIODevice &stream, TFormFileFlags flags)
         // The layout and the values go to separate parts of the document, so
         // the layout is written first and compressed on the other cores while
         // the values are written; the bytes are those of a single pass.
-        writeLinks(flags & ~ffValues);
-        TCompactParts parts(document);
+        QList<QString> names;
+        names.reserve(m_links.size());
+        for (TXMLLink *link : std::as_const(m_links)) {
+            link->WriteFlags = flags & ~ffValues;
+            names.append(link->Element()->objectName());
+            link->Locate(document, index, false, names.constLast());
+            link->WriteXml();
+        }
         TZipWriter zip;
-        zip.Append(parts.Head());
-        writeLinks(flags & ~ffLayout);
-        zip.Append(parts.Tail());
-        bytes = zip.Finish();
-        for (TXMLLink *link : std::as_const(m_links))
+        TCompactParts parts(document);
+        parts.Head([&zip](const QByteArray &piece) { zip.Append(piece); });
+        for (qsizetype i = 0; i < m_links.size(); ++i) {
+            TXMLLink *link = m_links[i];
+            link->WriteFlags = flags & ~ffLayout;
+            link->Locate(document, index, false, names[i]);
+            link->WriteXml();
             link->WriteFlags = flags;
+        }
+        parts.Tail([&zip](const QByteArray &piece) { zip.Append(piece); });
+        bytes = zip.Finish();
     } else {
         writeLinks(flags);
         if (OnWriteXml)

@@ -50,8 +50,12 @@ void TXMLLink::Locate(TXmlDocument &document, bool reading)
 
 void TXMLLink::Locate(TXmlDocument &document, TXmlNameIndex &index, bool reading)
 {
+    Locate(document, index, reading, m_element->objectName());
+}
+
+void TXMLLink::Locate(TXmlDocument &document, TXmlNameIndex &index, bool reading, const QString &name)
+{
     TXmlNode root = document.Root();
-    const QString name = m_element->objectName();
     if (reading || (WriteFlags & ffLayout)) {
         const TXmlNode pages = root.FindOrCreate("GUI").FindOrCreate("Pages");
         Node = index.FindOrCreate(index.FindOrCreateNamedAs(pages, m_element->parentWidget()), name);

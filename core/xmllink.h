@@ -53,6 +53,9 @@ public:
     // locating all its links passes one index for them all.
     void Locate(TXmlDocument &document, bool reading);
     void Locate(TXmlDocument &document, TXmlNameIndex &index, bool reading);
+    // The same with the element's name already at hand: a frame that locates
+    // its links twice in one save reads each name once.
+    void Locate(TXmlDocument &document, TXmlNameIndex &index, bool reading, const QString &name);
     void GotoPage(int index);
 
     // Shared node readers and writers of the element links.

@@ -5,6 +5,7 @@
 #include "xml/utf8buffer.h"
 
 #include <charconv>
+#include <functional>
 #include <string>
 
 namespace {
@@ -140,10 +141,14 @@ void AppendEndTag(std::string &out, pugi::xml_node node)
 
 enum class TLayout { Readable, Compact };
 
+// How much text a writer in parts gathers before handing it on.
+constexpr std::size_t PieceSize = 64 * 1024;
+
 // Writes Top and everything below it, Top being a child of the root. Walks
 // the elements without recursion, so a deeply nested file read from disk
 // cannot exhaust the stack while being written.
-void AppendSubtree(std::string &out, const pugi::xml_node top, TLayout layout)
+void AppendSubtree(std::string &out, const pugi::xml_node top, TLayout layout,
+                   const std::function<void(std::string &)> &flush = {})
 {
     const bool readable = layout == TLayout::Readable;
     const char *newline = readable ? "\r\n" : "";
@@ -175,6 +180,8 @@ void AppendSubtree(std::string &out, const pugi::xml_node top, TLayout layout)
             out.append("/>", 2);
         }
         out.append(newline, newlineSize);
+        if (flush && out.size() >= PieceSize)
+            flush(out);
 
         // Next: the following sibling, or close the parents that are done.
         for (;;) {
@@ -465,25 +472,34 @@ QByteArray TXmlDocument::SaveCompact() const
 
 TCompactParts::TCompactParts(const TXmlDocument &document) : m_root(document.m_doc->document_element()) {}
 
-QByteArray TCompactParts::Head()
+void TCompactParts::Head(const TSink &sink)
 {
     std::string out;
+    const auto flush = [&sink](std::string &text) {
+        sink(QByteArray(text.data(), qsizetype(text.size())));
+        text.clear();
+    };
     AppendHead(out, m_root, TLayout::Compact);
     for (pugi::xml_node child = FirstElementChild(m_root); child; child = NextElementSibling(child)) {
-        AppendSubtree(out, child, TLayout::Compact);
+        AppendSubtree(out, child, TLayout::Compact, flush);
         m_lastWritten = child;
     }
-    return QByteArray::fromStdString(out);
+    if (!out.empty())
+        flush(out);
 }
 
-QByteArray TCompactParts::Tail()
+void TCompactParts::Tail(const TSink &sink)
 {
     std::string out;
+    const auto flush = [&sink](std::string &text) {
+        sink(QByteArray(text.data(), qsizetype(text.size())));
+        text.clear();
+    };
     for (pugi::xml_node child = m_lastWritten ? NextElementSibling(m_lastWritten) : FirstElementChild(m_root); child;
          child = NextElementSibling(child))
-        AppendSubtree(out, child, TLayout::Compact);
+        AppendSubtree(out, child, TLayout::Compact, flush);
     AppendTail(out, m_root, TLayout::Compact);
-    return QByteArray::fromStdString(out);
+    flush(out);
 }
 
 QByteArray TXmlDocument::SaveTextList() const

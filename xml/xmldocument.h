@@ -6,6 +6,7 @@
 
 #include <pugixml.hpp>
 
+#include <functional>
 #include <memory>
 #include <string_view>
 
@@ -92,14 +93,17 @@ private:
 // The compact layout in two parts, for a caller that hands the first part on
 // (to compression) while it still adds to the document: Head() is everything
 // up to and with the root's children present then, Tail() the children added
-// since and the root's end tag. Joined they are SaveCompact() of the finished
-// document, provided nothing Head() wrote was changed in between.
+// since and the root's end tag. Each part comes to the sink in pieces of some
+// tens of kilobytes as it is written; all the pieces joined are SaveCompact()
+// of the finished document, provided nothing Head() wrote changed meanwhile.
 class TCompactParts
 {
 public:
+    using TSink = std::function<void(const QByteArray &piece)>;
+
     explicit TCompactParts(const TXmlDocument &document);
-    QByteArray Head();
-    QByteArray Tail();
+    void Head(const TSink &sink);
+    void Tail(const TSink &sink);
 
 private:
     pugi::xml_node m_root;
