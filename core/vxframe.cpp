@@ -293,30 +293,8 @@ void TVxFrame::SaveToStream(QIODevice &stream, TFormFileFlags flags)
     };
 
     QByteArray bytes;
-    if (!(flags & ffPlain) && (flags & ffLayout) && (flags & ffValues) && !OnWriteXml) {
-        // The layout and the values go to separate parts of the document, so
-        // the layout is written first and compressed on the other cores while
-        // the values are written; the bytes are those of a single pass.
-        QList<QString> names;
-        names.reserve(m_links.size());
-        for (TXMLLink *link : std::as_const(m_links)) {
-            link->WriteFlags = flags & ~ffValues;
-            names.append(link->Element()->objectName());
-            link->Locate(document, index, false, names.constLast());
-            link->WriteXml();
-        }
-        TZipWriter zip;
-        TCompactParts parts(document);
-        parts.Head([&zip](const QByteArray &piece) { zip.Append(piece); });
-        for (qsizetype i = 0; i < m_links.size(); ++i) {
-            TXMLLink *link = m_links[i];
-            link->WriteFlags = flags & ~ffLayout;
-            link->Locate(document, index, false, names[i]);
-            link->WriteXml();
-            link->WriteFlags = flags;
-        }
-        parts.Tail([&zip](const QByteArray &piece) { zip.Append(piece); });
-        bytes = zip.Finish();
+    if (!(flags & ffPlain) && (flags & ffLayout) && (flags & ffValues) && !OnWriteXml &&
+        WriteCompressedInStages(document, index, flags, bytes)) {
     } else {
         writeLinks(flags);
         if (OnWriteXml)
@@ -336,6 +314,80 @@ void TVxFrame::SaveToStream(QIODevice &stream, TFormFileFlags flags)
         throw EVxError(QStringLiteral("The form could not be compressed"));
     if (stream.write(bytes) != bytes.size())
         throw EVxError(QStringLiteral("Stream write error: %1").arg(stream.errorString()));
+}
+
+bool TVxFrame::WriteCompressedInStages(TXmlDocument &document, TXmlNameIndex &index, TFormFileFlags flags,
+                                       QByteArray &bytes)
+{
+    // Each element writes its layout under its page and its values under the
+    // reply, and a handler adding to the document afterwards is ruled out: so
+    // the text of the information and of each page can be handed to
+    // compression, which runs on the other cores, as soon as the page's
+    // elements are written, and the reply follows. The order of the elements
+    // within each part is the links' order, so the bytes are those of writing
+    // all links first and the whole document then.
+    QHash<const QWidget *, QList<qsizetype>> linksOnPage;
+    for (qsizetype i = 0; i < m_links.size(); ++i) {
+        const QWidget *parent = m_links[i]->Element()->parentWidget();
+        if (!qobject_cast<const TWinPage *>(parent) || parent->parentWidget() != Pages)
+            return false; // an element off the pages: its node may go anywhere
+        linksOnPage[parent].append(i);
+    }
+
+    TZipWriter zip;
+    TCompactWriter xml([&zip](const QByteArray &piece) { zip.Append(piece); });
+    const TXmlNode root = document.Root();
+    const TXmlNode gui = root.Find("GUI");
+    const TXmlNode pages = gui.Find("Pages");
+    // Each name is read once for both passes: reading it is not cheap.
+    QList<QString> names(m_links.size());
+    const auto writeLayout = [&](const QList<qsizetype> &which) {
+        for (const qsizetype i : which) {
+            TXMLLink *link = m_links[i];
+            link->WriteFlags = flags & ~ffValues;
+            names[i] = link->Element()->objectName();
+            link->Locate(document, index, false, names[i]);
+            link->WriteXml();
+        }
+    };
+
+    xml.Declaration();
+    xml.Begin(root);
+    for (const TXmlNode &child : root.Children()) {
+        if (child == gui)
+            break;
+        xml.Element(child);
+    }
+    xml.Begin(gui);
+    if (PageCount() > 0) {
+        xml.Begin(pages);
+        for (int i = 0; i < PageCount(); ++i) {
+            writeLayout(linksOnPage.value(Page(i)));
+            xml.Element(index.FindOrCreateNamedAs(pages, Page(i)));
+        }
+        xml.End(pages);
+    } else {
+        xml.Element(pages); // no pages, so no elements either
+    }
+    xml.End(gui);
+
+    for (qsizetype i = 0; i < m_links.size(); ++i) {
+        TXMLLink *link = m_links[i];
+        link->WriteFlags = flags & ~ffLayout;
+        link->Locate(document, index, false, names[i]);
+        link->WriteXml();
+        link->WriteFlags = flags;
+    }
+    bool past = false;
+    for (const TXmlNode &child : root.Children()) {
+        if (past)
+            xml.Element(child);
+        past = past || child == gui;
+    }
+    xml.End(root);
+    xml.Flush();
+    bytes = zip.Finish();
+    return true;
 }
 
 QString TVxFrame::ReplyFileName(const QString &ext) const

@@ -19,6 +19,7 @@ class TWinPage;
 class TWinPages;
 class TXMLLink;
 class TXmlDocument;
+class TXmlNameIndex;
 class TXmlNode;
 
 // The live form: its pages, the elements on them (through their links), its
@@ -120,6 +121,12 @@ protected:
 private:
     void CreateButtons();
     void CreateElements(const TXmlNode &pageNode, TWinPage *page, TComponentNamer &namer);
+    // The links' part of a compressed save of layout and values, written and
+    // compressed as it goes: true and the zlib stream (empty if compressing
+    // failed), or false, having written nothing, when an element is off the
+    // pages.
+    bool WriteCompressedInStages(TXmlDocument &document, TXmlNameIndex &index, TFormFileFlags flags,
+                                 QByteArray &bytes);
     void PagesChange(TWinPage *page, int index);
     void RefreshPageMenu(bool checkActive);
     void InfoChanged();

@@ -10,7 +10,7 @@
 
 namespace {
 
-constexpr pugi::char_t Declaration[] = R"(<?xml version="1.0" encoding="windows-1252"?>)";
+constexpr pugi::char_t XmlDeclaration[] = R"(<?xml version="1.0" encoding="windows-1252"?>)";
 
 bool SameNameIgnoringCase(const pugi::char_t *name, std::string_view wanted)
 {
@@ -206,7 +206,7 @@ void AppendSubtree(std::string &out, const pugi::xml_node top, TLayout layout,
 void AppendHead(std::string &out, const pugi::xml_node root, TLayout layout)
 {
     const bool readable = layout == TLayout::Readable;
-    out.append(Declaration);
+    out.append(XmlDeclaration);
     out.append(readable ? "\r\n" : "\n");
     if (!root)
         return;
@@ -470,36 +470,43 @@ QByteArray TXmlDocument::SaveCompact() const
     return Serialize(m_doc->document_element(), TLayout::Compact);
 }
 
-TCompactParts::TCompactParts(const TXmlDocument &document) : m_root(document.m_doc->document_element()) {}
+TCompactWriter::TCompactWriter(TSink sink) : m_sink(std::move(sink)) {}
 
-void TCompactParts::Head(const TSink &sink)
+TCompactWriter::~TCompactWriter() = default;
+
+void TCompactWriter::Declaration()
 {
-    std::string out;
-    const auto flush = [&sink](std::string &text) {
-        sink(QByteArray(text.data(), qsizetype(text.size())));
-        text.clear();
-    };
-    AppendHead(out, m_root, TLayout::Compact);
-    for (pugi::xml_node child = FirstElementChild(m_root); child; child = NextElementSibling(child)) {
-        AppendSubtree(out, child, TLayout::Compact, flush);
-        m_lastWritten = child;
-    }
-    if (!out.empty())
-        flush(out);
+    m_out.append(XmlDeclaration);
+    m_out.push_back('\n');
 }
 
-void TCompactParts::Tail(const TSink &sink)
+void TCompactWriter::Begin(const TXmlNode &node)
 {
-    std::string out;
-    const auto flush = [&sink](std::string &text) {
-        sink(QByteArray(text.data(), qsizetype(text.size())));
-        text.clear();
-    };
-    for (pugi::xml_node child = m_lastWritten ? NextElementSibling(m_lastWritten) : FirstElementChild(m_root); child;
-         child = NextElementSibling(child))
-        AppendSubtree(out, child, TLayout::Compact, flush);
-    AppendTail(out, m_root, TLayout::Compact);
-    flush(out);
+    AppendStartTag(m_out, node.Raw());
+    m_out.push_back('>');
+    AppendEncoded(m_out, TextOf(node.Raw()), TTarget::Xml);
+}
+
+void TCompactWriter::Element(const TXmlNode &node)
+{
+    AppendSubtree(m_out, node.Raw(), TLayout::Compact, [this](std::string &) { Flush(); });
+    if (m_out.size() >= PieceSize)
+        Flush();
+}
+
+void TCompactWriter::End(const TXmlNode &node)
+{
+    AppendEndTag(m_out, node.Raw());
+    if (node.Raw().parent().type() == pugi::node_document)
+        m_out.push_back('\n'); // after the root
+}
+
+void TCompactWriter::Flush()
+{
+    if (m_out.empty())
+        return;
+    m_sink(QByteArray(m_out.data(), qsizetype(m_out.size())));
+    m_out.clear();
 }
 
 QByteArray TXmlDocument::SaveTextList() const

@@ -8,6 +8,7 @@
 
 #include <functional>
 #include <memory>
+#include <string>
 #include <string_view>
 
 // A light handle on one element of a TXmlDocument. Names of elements and
@@ -86,26 +87,33 @@ public:
     QByteArray SaveTextList() const;
 
 private:
-    friend class TCompactParts;
     std::unique_ptr<pugi::xml_document> m_doc;
 };
 
-// The compact layout in two parts, for a caller that hands the first part on
-// (to compression) while it still adds to the document: Head() is everything
-// up to and with the root's children present then, Tail() the children added
-// since and the root's end tag. Each part comes to the sink in pieces of some
-// tens of kilobytes as it is written; all the pieces joined are SaveCompact()
-// of the finished document, provided nothing Head() wrote changed meanwhile.
-class TCompactParts
+// The compact layout written element by element, for a caller that hands the
+// text on (to compression) while it still adds to the document. The caller
+// walks the top of the tree itself: Begin and End around an element whose
+// children it writes one by one, Element for an element with everything in
+// it. The text comes to the sink in pieces of some tens of kilobytes; all of
+// it joined is SaveCompact() of the finished document, provided each element
+// was finished when written and the walk followed document order.
+class TCompactWriter
 {
 public:
     using TSink = std::function<void(const QByteArray &piece)>;
 
-    explicit TCompactParts(const TXmlDocument &document);
-    void Head(const TSink &sink);
-    void Tail(const TSink &sink);
+    explicit TCompactWriter(TSink sink);
+    ~TCompactWriter();
+
+    void Declaration();
+    // Start tag and text of an element with element children.
+    void Begin(const TXmlNode &node);
+    void Element(const TXmlNode &node);
+    void End(const TXmlNode &node);
+    // Hands on what is gathered.
+    void Flush();
 
 private:
-    pugi::xml_node m_root;
-    pugi::xml_node m_lastWritten;
+    TSink m_sink;
+    std::string m_out;
 };

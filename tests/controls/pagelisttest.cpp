@@ -122,7 +122,12 @@ TEST_F(PageListTest, KeysMoveTheChoiceWithinTheItems)
         clicks.clear();
         QTest::keyClick(&list, c.key);
         EXPECT_EQ(list.ItemIndex(), c.to) << c.from << " " << c.key;
-        EXPECT_EQ(clicks, c.to == c.from ? QList<int>{} : QList<int>{c.to}) << "only a move is a choice";
+        // (Empty lists are not compared with ==: Qt 6.4's compare passes
+        // memcmp a null pointer.)
+        if (c.to == c.from)
+            EXPECT_TRUE(clicks.isEmpty()) << "only a move is a choice";
+        else
+            EXPECT_EQ(clicks, QList<int>{c.to});
     }
 }
 
