@@ -114,12 +114,13 @@ struct TZipWriter::TState
         }
     }
 
-    void Dispatch(QByteArray text, bool last)
+    void Dispatch(const QByteArray &text, bool last)
     {
         auto block = std::make_unique<TZipBlock>();
         block->dictionary = window.size();
         block->length = text.size();
-        block->input = window + text;
+        block->input.reserve(window.size() + text.size());
+        block->input.append(window).append(text);
         block->last = last;
         window = text.right(Window);
         total += text.size();
@@ -161,19 +162,18 @@ TZipWriter::~TZipWriter()
     d->Close();
 }
 
-void TZipWriter::Append(const QByteArray &bytes)
+void TZipWriter::Append(QByteArrayView bytes)
 {
-    d->pending.append(bytes);
     // A block is cut only when more text follows it, so the last block is
     // known to be last.
-    if (d->pending.size() <= BlockSize)
-        return;
     qsizetype at = 0;
-    while (d->pending.size() - at > BlockSize) {
-        d->Dispatch(d->pending.mid(at, BlockSize), false);
-        at += BlockSize;
+    while (d->pending.size() + (bytes.size() - at) > BlockSize) {
+        const qsizetype take = BlockSize - d->pending.size();
+        d->pending.append(bytes.constData() + at, take);
+        at += take;
+        d->Dispatch(std::exchange(d->pending, QByteArray()), false);
     }
-    d->pending.remove(0, at);
+    d->pending.append(bytes.constData() + at, bytes.size() - at);
 }
 
 QByteArray TZipWriter::Finish()

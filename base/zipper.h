@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QByteArray>
+#include <QByteArrayView>
 
 #include <memory>
 
@@ -32,7 +33,7 @@ public:
     TZipWriter(const TZipWriter &) = delete;
     TZipWriter &operator=(const TZipWriter &) = delete;
 
-    void Append(const QByteArray &bytes);
+    void Append(QByteArrayView bytes);
     // The zlib stream of all that was appended, empty if compressing failed.
     // The writer is spent afterwards.
     QByteArray Finish();

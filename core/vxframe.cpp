@@ -335,7 +335,7 @@ bool TVxFrame::WriteCompressedInStages(TXmlDocument &document, TXmlNameIndex &in
     }
 
     TZipWriter zip;
-    TCompactWriter xml([&zip](const QByteArray &piece) { zip.Append(piece); });
+    TCompactWriter xml([&zip](QByteArrayView piece) { zip.Append(piece); });
     const TXmlNode root = document.Root();
     const TXmlNode gui = root.Find("GUI");
     const TXmlNode pages = gui.Find("Pages");

@@ -505,7 +505,7 @@ void TCompactWriter::Flush()
 {
     if (m_out.empty())
         return;
-    m_sink(QByteArray(m_out.data(), qsizetype(m_out.size())));
+    m_sink(QByteArrayView(m_out.data(), qsizetype(m_out.size())));
     m_out.clear();
 }
 

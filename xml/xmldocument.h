@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QByteArray>
+#include <QByteArrayView>
 #include <QList>
 #include <QString>
 
@@ -100,7 +101,7 @@ private:
 class TCompactWriter
 {
 public:
-    using TSink = std::function<void(const QByteArray &piece)>;
+    using TSink = std::function<void(QByteArrayView piece)>;
 
     explicit TCompactWriter(TSink sink);
     ~TCompactWriter();
