@@ -62,7 +62,7 @@ void TXMLLink::Locate(TXmlDocument &document, TXmlNameIndex &index, bool reading
     }
     if (reading || ((WriteFlags & ffValues) && WritesValues)) {
         ReplyNode = index.FindOrCreate(root.FindOrCreate("Reply"), name);
-        ReplyNode.SetAttribute("Class", QString::fromLatin1(m_element->metaObject()->className()));
+        ReplyNode.SetAttribute("Class", m_element->metaObject()->className());
     }
 }
 
@@ -83,7 +83,7 @@ void TXMLLink::WriteXml()
     if (!(WriteFlags & ffLayout))
         return;
     const QRect bounds = m_element->geometry();
-    Node.SetAttribute("Class", QString::fromLatin1(m_element->metaObject()->className()));
+    Node.SetAttribute("Class", m_element->metaObject()->className());
     Node.SetAttribute("Left", IntToText(bounds.left()));
     Node.SetAttribute("Top", IntToText(bounds.top()));
     Node.SetAttribute("Width", IntToText(bounds.width()));

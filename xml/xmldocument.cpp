@@ -403,6 +403,16 @@ QString TXmlNode::Attribute(std::string_view name) const
     return QString::fromUtf8(FindAttribute(name).value());
 }
 
+void TXmlNode::SetAttribute(std::string_view name, const char *utf8Value)
+{
+    if (!m_node)
+        return;
+    pugi::xml_attribute attribute = FindAttribute(name);
+    if (!attribute)
+        attribute = m_node.append_attribute(TUtf8Buffer(name).CString());
+    attribute.set_value(utf8Value);
+}
+
 void TXmlNode::SetAttribute(std::string_view name, const QString &value)
 {
     if (!m_node)

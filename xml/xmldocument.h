@@ -51,6 +51,8 @@ public:
     // Sets an existing attribute in place or appends a new one, so the order of
     // first writing is the order in the file.
     void SetAttribute(std::string_view name, const QString &value);
+    // For values already in UTF-8, such as class names.
+    void SetAttribute(std::string_view name, const char *utf8Value);
 
     pugi::xml_node Raw() const { return m_node; }
 

@@ -75,9 +75,12 @@ TXmlNode TXmlNameIndex::FindOrCreateNamedAs(const TXmlNode &parent, const QObjec
     if (parent.IsNull())
         return {};
     const std::pair<const void *, const QObject *> key(parent.Raw().internal_object(), object);
-    if (const auto found = m_namedAs.constFind(key); found != m_namedAs.constEnd())
-        return TXmlNode(*found);
-    const TXmlNode child = FindOrCreate(parent, object ? object->objectName() : QString());
-    m_namedAs.insert(key, child.Raw());
-    return child;
+    if (key == m_lastNamedAs) // elements come page by page
+        return TXmlNode(m_lastNamedAsNode);
+    auto found = m_namedAs.constFind(key);
+    if (found == m_namedAs.constEnd())
+        found = m_namedAs.insert(key, FindOrCreate(parent, object ? object->objectName() : QString()).Raw());
+    m_lastNamedAs = key;
+    m_lastNamedAsNode = *found;
+    return TXmlNode(*found);
 }

@@ -41,6 +41,8 @@ private:
     const void *m_lastParent = nullptr;
     TChildren *m_lastChildren = nullptr;
     QHash<std::pair<const void *, const QObject *>, pugi::xml_node> m_namedAs;
+    std::pair<const void *, const QObject *> m_lastNamedAs{nullptr, nullptr};
+    pugi::xml_node m_lastNamedAsNode;
 };
 
 size_t qHash(const TXmlNameIndex::TFoldedName &key, size_t seed = 0);
