@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <cstdint>
+#include <cstring>
 
 namespace {
 
@@ -84,24 +85,55 @@ int UnicodeToCp1252(char32_t codePoint)
     return (it != Reverse.end() && it->codePoint == codePoint) ? int(it->byte) : -1;
 }
 
-void AppendCp1252AsUtf8(std::string &out, const char *data, std::size_t size)
+namespace {
+
+// Whether any of the eight bytes at data has its top bit set; forms are
+// mostly ASCII, so the conversions go eight bytes at a time where they can.
+bool AnyHighByte(const unsigned char *data)
 {
-    const std::size_t start = out.size();
-    // At most three bytes each; resize once and trim, so the loop never reallocates.
-    out.resize(start + size * 3);
-    char *dst = out.data() + start;
+    std::uint64_t word;
+    std::memcpy(&word, data, sizeof word);
+    return (word & 0x8080808080808080ULL) != 0;
+}
+
+} // namespace
+
+std::size_t Cp1252AsUtf8Size(const char *data, std::size_t size)
+{
     const auto *src = reinterpret_cast<const unsigned char *>(data);
-    for (std::size_t i = 0; i < size; ++i) {
-        const unsigned char b = src[i];
+    std::size_t length = size;
+    std::size_t i = 0;
+    for (; i + 8 <= size; i += 8)
+        if (AnyHighByte(src + i))
+            for (std::size_t k = i; k < i + 8; ++k)
+                if (src[k] >= 0x80)
+                    length += Utf8Of[src[k]].length - 1;
+    for (; i < size; ++i)
+        if (src[i] >= 0x80)
+            length += Utf8Of[src[i]].length - 1;
+    return length;
+}
+
+void WriteCp1252AsUtf8(char *out, const char *data, std::size_t size)
+{
+    const auto *src = reinterpret_cast<const unsigned char *>(data);
+    std::size_t i = 0;
+    while (i < size) {
+        if (i + 8 <= size && !AnyHighByte(src + i)) {
+            std::memcpy(out, src + i, 8);
+            out += 8;
+            i += 8;
+            continue;
+        }
+        const unsigned char b = src[i++];
         if (b < 0x80) {
-            *dst++ = char(b);
+            *out++ = char(b);
         } else {
             const TUtf8Bytes &u = Utf8Of[b];
             for (int k = 0; k < u.length; ++k)
-                *dst++ = u.bytes[k];
+                *out++ = u.bytes[k];
         }
     }
-    out.resize(std::size_t(dst - out.data()));
 }
 
 char32_t NextUtf8CodePoint(const char *data, std::size_t size, std::size_t &pos)

@@ -15,8 +15,10 @@ extern const std::array<char16_t, 256> Cp1252ToUnicode;
 // The byte for a character, or -1 when the code page has none.
 int UnicodeToCp1252(char32_t codePoint);
 
-// Appends the UTF-8 form of windows-1252 bytes.
-void AppendCp1252AsUtf8(std::string &out, const char *data, std::size_t size);
+// The length of the UTF-8 form of windows-1252 bytes, and the form itself
+// written to out, which must have room for that length.
+std::size_t Cp1252AsUtf8Size(const char *data, std::size_t size);
+void WriteCp1252AsUtf8(char *out, const char *data, std::size_t size);
 
 // Reads one character from UTF-8 at data[pos] and advances pos. A malformed
 // sequence reads as U+FFFD and skips one byte, so the caller always progresses.

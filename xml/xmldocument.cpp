@@ -6,6 +6,7 @@
 
 #include <charconv>
 #include <functional>
+#include <new>
 #include <string>
 
 namespace {
@@ -455,9 +456,18 @@ void TXmlDocument::Parse(const QByteArray &bytes)
         result = parsed->load_buffer(bytes.constData(), std::size_t(bytes.size()), options,
                                      pugi::encoding_utf8);
     } else {
-        std::string utf8;
-        AppendCp1252AsUtf8(utf8, bytes.constData(), std::size_t(bytes.size()));
-        result = parsed->load_buffer(utf8.data(), utf8.size(), options, pugi::encoding_utf8);
+        // Converted straight into a buffer the document takes over and
+        // parses in place: a form's text is copied once, not three times.
+        const std::size_t size = Cp1252AsUtf8Size(bytes.constData(), std::size_t(bytes.size()));
+        if (size == 0) {
+            result = parsed->load_buffer(bytes.constData(), 0, options, pugi::encoding_utf8);
+        } else {
+            auto *utf8 = static_cast<char *>(pugi::get_memory_allocation_function()(size));
+            if (!utf8)
+                throw std::bad_alloc();
+            WriteCp1252AsUtf8(utf8, bytes.constData(), std::size_t(bytes.size()));
+            result = parsed->load_buffer_inplace_own(utf8, size, options, pugi::encoding_utf8);
+        }
         fromCp1252 = true;
     }
     if (!result || !parsed->document_element()) {

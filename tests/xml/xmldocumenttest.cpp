@@ -320,6 +320,31 @@ TEST(XmlDocument, ReadableRoundTripIsStable)
     EXPECT_EQ(second.SaveCompact(), first.SaveCompact());
 }
 
+// The conversion goes eight bytes at a time through ASCII; characters of the
+// upper half must come out right wherever they fall in or across a word.
+TEST(Cp1252, ConvertsToUtf8AtEveryPosition)
+{
+    for (int length = 0; length <= 20; ++length) {
+        for (int at = 0; at < length; ++at) {
+            for (const unsigned char high : {0x80, 0x9F, 0xA0, 0xE9, 0xFF}) {
+                QByteArray bytes(length, 'a');
+                bytes[at] = char(high);
+                if (at + 3 < length)
+                    bytes[at + 3] = char(0x80); // a second one in the same word or the next
+                QString expected;
+                for (const char c : bytes)
+                    expected += QChar(Cp1252ToUnicode[static_cast<unsigned char>(c)]);
+                const QByteArray utf8 = expected.toUtf8();
+                const std::size_t size = Cp1252AsUtf8Size(bytes.constData(), std::size_t(bytes.size()));
+                ASSERT_EQ(size, std::size_t(utf8.size())) << length << " " << at << " " << int(high);
+                QByteArray written(qsizetype(size), '\0');
+                WriteCp1252AsUtf8(written.data(), bytes.constData(), std::size_t(bytes.size()));
+                EXPECT_EQ(written, utf8) << length << " " << at << " " << int(high);
+            }
+        }
+    }
+}
+
 TEST(Cp1252, TableAndReverseAgree)
 {
     EXPECT_EQ(Cp1252ToUnicode[0x80], u'\u20AC');
