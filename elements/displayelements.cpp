@@ -246,6 +246,6 @@ void TVxImageLink::WriteXml()
     TXMLLink::WriteXml();
     if (!(WriteFlags & ffLayout))
         return;
-    Node.FindOrCreate("Image").SetText(QString::fromLatin1(BinaryToText(m_image->PictureData())));
+    Node.FindOrCreate("Image").SetTextUtf8(BinaryToText(m_image->PictureData()));
     Node.FindOrCreate("PageIndex").SetText(IntToText(m_pageIndex));
 }

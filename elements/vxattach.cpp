@@ -34,7 +34,7 @@ void TVxAttachLink::WriteXml()
     }
     if (WriteFlags & ffValues) {
         ReplyNode.FindOrCreate("FileName").SetText(m_attach->FileName());
-        ReplyNode.FindOrCreate("FileContent").SetText(QString::fromLatin1(BinaryToText(m_attach->FileContent())));
+        ReplyNode.FindOrCreate("FileContent").SetTextUtf8(BinaryToText(m_attach->FileContent()));
     }
 }
 

@@ -40,7 +40,7 @@ void TVxPhotoLink::WriteXml()
         stream.open(QIODevice::WriteOnly);
         m_photo->SaveToStream(stream);
         ReplyNode.FindOrCreate("FileName").SetText(m_photo->FileName());
-        ReplyNode.FindOrCreate("FileContent").SetText(QString::fromLatin1(BinaryToText(stream.data())));
+        ReplyNode.FindOrCreate("FileContent").SetTextUtf8(BinaryToText(stream.data()));
     }
 }
 

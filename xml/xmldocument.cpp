@@ -316,6 +316,12 @@ QString TXmlNode::Text() const
 
 void TXmlNode::SetText(const QString &text)
 {
+    const TUtf8Buffer utf8(text);
+    SetTextUtf8(QByteArrayView(utf8.CString(), qsizetype(utf8.Size())));
+}
+
+void TXmlNode::SetTextUtf8(QByteArrayView text)
+{
     if (!m_node)
         return;
     pugi::xml_node textNode = TextChild(m_node);
@@ -326,8 +332,7 @@ void TXmlNode::SetText(const QString &text)
     }
     if (!textNode)
         textNode = m_node.prepend_child(pugi::node_pcdata);
-    const TUtf8Buffer utf8(text);
-    textNode.set_value(utf8.CString(), utf8.Size());
+    textNode.set_value(text.constData(), std::size_t(text.size()));
 }
 
 TXmlNode TXmlNode::Find(std::string_view name) const

@@ -29,6 +29,9 @@ public:
     // The element's own text (its first text or CDATA child); empty when none.
     QString Text() const;
     void SetText(const QString &text);
+    // For text already in UTF-8 (or ASCII, such as the hexadecimal form of a
+    // picture): megabytes of it are not widened and narrowed again.
+    void SetTextUtf8(QByteArrayView text);
 
     // The const char * overloads settle the choice between string_view and
     // QString for a literal name, which would otherwise be ambiguous.
