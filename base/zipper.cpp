@@ -42,8 +42,6 @@ QByteArray CompressWhole(const QByteArray &input)
     return output;
 }
 
-} // namespace
-
 // One block: its text preceded by up to a window of the text before it.
 struct TZipBlock
 {
@@ -81,6 +79,8 @@ struct TZipBlock
         input = QByteArray(); // done with it: a large form need not be held twice
     }
 };
+
+} // namespace
 
 struct TZipWriter::TState
 {
