@@ -80,6 +80,9 @@ long MeasurePeakRss(const QString &kind, const QString &fileName)
     return child.readAllStandardOutput().trimmed().toLong();
 }
 
+// How a child run reports a benchmark's time to the parent: "@time NAME SECONDS".
+constexpr char TimeTag[] = "@time";
+
 // Real time per iteration of each benchmark, by name, as the run reports it.
 class TCapturingReporter : public benchmark::ConsoleReporter
 {
@@ -248,6 +251,17 @@ int main(int argc, char **argv)
     if (args.size() == 4 && args[1] == QLatin1String("--peak-rss"))
         return PeakRss(args[2], args[3]);
 
+    // --group NAME: child mode, see below. Other arguments go to Google
+    // Benchmark in each child.
+    QString group;
+    QStringList passedOn;
+    for (int i = 1; i < args.size(); ++i) {
+        if (args[i] == QLatin1String("--group") && i + 1 < args.size())
+            group = args[++i];
+        else if (args[i].startsWith(QLatin1String("--benchmark_")))
+            passedOn << args[i];
+    }
+
     const TFormGenerator generator(TFormShape{});
     TFixture f;
     f.compressed = generator.CompressedForm();
@@ -281,14 +295,50 @@ int main(int argc, char **argv)
     }
     if (folder != temporary.path())
         return 0;
-    std::printf("Form: 20 pages, 5000 elements, %lld bytes compressed, %lld inflated\n",
-                qint64(f.compressed.size()), qint64(f.compact.size()));
+    if (group.isEmpty())
+        std::printf("Form: 20 pages, 5000 elements, %lld bytes compressed, %lld inflated\n",
+                    qint64(f.compressed.size()), qint64(f.compact.size()));
 
-    RegisterFigures(f, QStringLiteral(VX_VXFORM_PATH), QStringLiteral(VX_MINIMAL_PATH));
-    benchmark::Initialize(&argc, argv);
     TCapturingReporter reporter;
-    benchmark::RunSpecifiedBenchmarks(&reporter);
+    if (!group.isEmpty()) {
+        // Child mode: the group's benchmarks alone, their times for the parent.
+        RegisterFigures(f, QStringLiteral(VX_VXFORM_PATH), QStringLiteral(VX_MINIMAL_PATH));
+        std::vector<char *> childArgs(argv, argv + argc);
+        std::string filter = "--benchmark_filter=^" + group.toStdString() + "/";
+        childArgs.push_back(filter.data());
+        int childCount = int(childArgs.size());
+        benchmark::Initialize(&childCount, childArgs.data());
+        benchmark::RunSpecifiedBenchmarks(&reporter);
+        std::fflush(stdout);
+        for (const auto &[name, seconds] : reporter.seconds)
+            std::printf("%s %s %.9g\n", TimeTag, name.c_str(), seconds);
+        return 0;
+    }
     f.loaded.reset();
+    // Each figure's pair runs in a fresh process of its own: a figure must not
+    // depend on what ran before it (thousands of widgets made and deleted by
+    // the load figures leave the heap in a state that slows what follows).
+    for (const char *name : {"load", "file", "save", "binary", "startup"}) {
+        QProcess child;
+        child.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+        child.start(QCoreApplication::applicationFilePath(),
+                    QStringList{QStringLiteral("--group"), QString::fromLatin1(name)} + passedOn);
+        if (!child.waitForFinished(-1) || child.exitCode() != 0) {
+            std::fprintf(stderr, "The %s figure could not be measured\n", name);
+            continue;
+        }
+        for (const QByteArray &line : child.readAllStandardOutput().split('\n')) {
+            if (!line.startsWith(TimeTag)) {
+                if (!line.isEmpty() && !line.startsWith("Form: "))
+                    std::printf("%s\n", line.constData());
+                continue;
+            }
+            const QList<QByteArray> parts = line.split(' ');
+            if (parts.size() == 3)
+                reporter.seconds[parts[1].toStdString()] = parts[2].toDouble();
+        }
+        std::fflush(stdout);
+    }
 
     auto ratio = [&reporter](const char *mine, const char *baseline) {
         const double a = reporter.seconds[mine];
