@@ -12,6 +12,10 @@ set -euo pipefail
 here=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
 build="${VX_BUILD_DIR:-$here/build}"
 jobs=$(nproc 2>/dev/null || echo 2)
+# The release, sanitized and fuzzing builds (and other clones of the tree)
+# share compiled objects through ccache when it is installed.
+export CCACHE_BASEDIR="${CCACHE_BASEDIR:-$here}"
+export CCACHE_NOHASHDIR=1
 
 packages=(
   build-essential cmake ninja-build pkg-config
@@ -23,7 +27,7 @@ packages=(
   shared-mime-info desktop-file-utils libfile-mimeinfo-perl
 )
 # Benchmarks (Google Benchmark, Qt's UI loader as a baseline) and fuzzing (libFuzzer).
-packages+=(libbenchmark-dev qt6-tools-dev clang-14 libclang-rt-14-dev)
+packages+=(libbenchmark-dev qt6-tools-dev libqt6opengl6-dev libxkbcommon-dev clang-14 libclang-rt-14-dev ccache)
 
 need_root() {
   if [ "$(id -u)" -ne 0 ]; then
