@@ -3,6 +3,8 @@
 #include <QApplication>
 #include <QFileDialog>
 #include <QMessageBox>
+#include <QBuffer>
+#include <QPdfWriter>
 #include <QPrintDialog>
 #include <QPrinter>
 
@@ -112,12 +114,28 @@ std::optional<QString> QtDialogProvider::FolderDialog(const QString &title, cons
     return folder;
 }
 
-bool QtDialogProvider::PrintDialog(QPrinter &printer, const TPrintDialogRequest &request)
+std::optional<TPrintJob> QtDialogProvider::PrintDialog(const TPrintDialogRequest &request)
 {
-    QPrintDialog dialog(&printer, QApplication::activeWindow());
-    dialog.setOption(QAbstractPrintDialog::PrintSelection, request.allowSelection);
-    return dialog.exec() == QDialog::Accepted;
+    auto printer = std::make_unique<QPrinter>(QPrinter::HighResolution);
+    QPrintDialog dialog(printer.get(), QApplication::activeWindow());
+    // A form prints whole or as the page shown; a range of pages is not offered.
+    QAbstractPrintDialog::PrintDialogOptions options =
+        QAbstractPrintDialog::PrintToFile | QAbstractPrintDialog::PrintShowPageSize;
+    if (request.allowSelection)
+        options |= QAbstractPrintDialog::PrintSelection;
+    dialog.setOptions(options);
+    if (dialog.exec() != QDialog::Accepted)
+        return std::nullopt;
+    TPrintJob job;
+    job.selection = printer->printRange() == QPrinter::Selection;
+    job.device = std::move(printer);
+    return job;
 }
+
+TPrintJob::TPrintJob() = default;
+TPrintJob::TPrintJob(TPrintJob &&) noexcept = default;
+TPrintJob &TPrintJob::operator=(TPrintJob &&) noexcept = default;
+TPrintJob::~TPrintJob() = default;
 
 void ScriptedDialogProvider::Record(Shown shown)
 {
@@ -141,18 +159,25 @@ std::optional<QString> ScriptedDialogProvider::FolderDialog(const QString &title
     return m_fileAnswers.isEmpty() ? std::nullopt : m_fileAnswers.takeFirst();
 }
 
-bool ScriptedDialogProvider::PrintDialog(QPrinter &printer, const TPrintDialogRequest &)
+std::optional<TPrintJob> ScriptedDialogProvider::PrintDialog(const TPrintDialogRequest &)
 {
     Record({Shown::Print, TMsgDlgType::Custom, QStringLiteral("Print"), {}});
     if (m_printAnswers.isEmpty())
-        return false;
+        return std::nullopt;
     const PrintAnswer answer = m_printAnswers.takeFirst();
-    if (!answer.outputFile.isEmpty()) {
-        printer.setOutputFormat(QPrinter::PdfFormat);
-        printer.setOutputFileName(answer.outputFile);
+    if (!answer.accept)
+        return std::nullopt;
+    // A PDF writer needs no print system: scripted runs print without one.
+    TPrintJob job;
+    if (answer.outputFile.isEmpty()) {
+        job.sink = std::make_unique<QBuffer>();
+        job.sink->open(QIODevice::WriteOnly);
+        job.device = std::make_unique<QPdfWriter>(job.sink.get());
+    } else {
+        job.device = std::make_unique<QPdfWriter>(answer.outputFile);
     }
-    printer.setPrintRange(answer.selection ? QPrinter::Selection : QPrinter::AllPages);
-    return answer.accept;
+    job.selection = answer.selection;
+    return job;
 }
 
 bool ScriptedDialogProvider::WasShown(const QString &text) const

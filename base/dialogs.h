@@ -7,7 +7,8 @@
 #include <memory>
 #include <optional>
 
-class QPrinter;
+class QIODevice;
+class QPagedPaintDevice;
 
 enum class TMsgDlgType { Warning, Error, Information, Confirmation, Custom };
 
@@ -34,6 +35,20 @@ struct TPrintDialogRequest
     bool allowSelection = false; // offer printing just the selection
 };
 
+// What the user chose to print on: a printer set up by the dialog, or a PDF
+// writer (scripted answers), and whether to print the selection only.
+struct TPrintJob
+{
+    std::unique_ptr<QIODevice> sink; // where a PDF writer without a file writes; outlives the device
+    std::unique_ptr<QPagedPaintDevice> device;
+    bool selection = false;
+
+    TPrintJob();
+    TPrintJob(TPrintJob &&) noexcept;
+    TPrintJob &operator=(TPrintJob &&) noexcept;
+    ~TPrintJob();
+};
+
 // Every message box, file, folder, print and modal window of the suite goes
 // through this interface, so that tests answer them in order and nothing blocks
 // a headless run.
@@ -48,9 +63,9 @@ public:
     virtual std::optional<QString> FileDialog(const TFileDialogRequest &request) = 0;
     // The chosen folder, or nothing when the user cancelled.
     virtual std::optional<QString> FolderDialog(const QString &title, const QString &initialDir) = 0;
-    // True when the user chose to print; Printer then holds the choices
-    // (printer or output file, range, orientation).
-    virtual bool PrintDialog(QPrinter &printer, const TPrintDialogRequest &request) = 0;
+    // The device the user chose to print on, or nothing when cancelled. Only
+    // the whole document or, when allowed, the selection can be chosen.
+    virtual std::optional<TPrintJob> PrintDialog(const TPrintDialogRequest &request) = 0;
 };
 
 DialogProvider &Dialogs();
@@ -64,7 +79,7 @@ public:
     void ShowMessage(const QString &text) override;
     std::optional<QString> FileDialog(const TFileDialogRequest &request) override;
     std::optional<QString> FolderDialog(const QString &title, const QString &initialDir) override;
-    bool PrintDialog(QPrinter &printer, const TPrintDialogRequest &request) override;
+    std::optional<TPrintJob> PrintDialog(const TPrintDialogRequest &request) override;
 };
 
 // Answers from a queue and records what was shown. Used by the command-line
@@ -79,8 +94,8 @@ public:
         QString text; // the message, or the dialog's title
         TFileDialogRequest file = {};
     };
-    // How a print dialog is answered: whether to print, and the printer's
-    // settings to apply (an output file makes a PDF).
+    // How a print dialog is answered: whether to print, the PDF file to
+    // print into (none: the PDF is discarded) and the range.
     struct PrintAnswer
     {
         bool accept = true;
@@ -104,7 +119,7 @@ public:
     void ShowMessage(const QString &text) override;
     std::optional<QString> FileDialog(const TFileDialogRequest &request) override;
     std::optional<QString> FolderDialog(const QString &title, const QString &initialDir) override;
-    bool PrintDialog(QPrinter &printer, const TPrintDialogRequest &request) override;
+    std::optional<TPrintJob> PrintDialog(const TPrintDialogRequest &request) override;
 
 private:
     void Record(Shown shown);

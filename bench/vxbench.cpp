@@ -12,11 +12,18 @@
 #include <pugixml.hpp>
 #include <zlib.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstring>
 #include <map>
 #include <memory>
 #include <string>
+#include <vector>
+
+#include <spawn.h>
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include "base/zipper.h"
 #include "bench/formgenerator.h"
@@ -80,6 +87,41 @@ long MeasurePeakRss(const QString &kind, const QString &fileName)
     return child.readAllStandardOutput().trimmed().toLong();
 }
 
+// Runs Program to its end and returns the peak resident memory of its whole
+// process in kilobytes, as the kernel counted it, or -1 when it failed.
+long WholeProcessPeakRss(const QString &program, const QStringList &arguments)
+{
+    std::vector<std::string> strings{program.toStdString()};
+    for (const QString &argument : arguments)
+        strings.push_back(argument.toStdString());
+    std::vector<char *> argv;
+    for (std::string &string : strings)
+        argv.push_back(string.data());
+    argv.push_back(nullptr);
+    pid_t pid = 0;
+    if (posix_spawn(&pid, argv[0], nullptr, nullptr, argv.data(), environ) != 0)
+        return -1;
+    int status = 0;
+    rusage usage{};
+    if (wait4(pid, &status, 0, &usage) != pid || !WIFEXITED(status) || WEXITSTATUS(status) != 0)
+        return -1;
+    return usage.ru_maxrss;
+}
+
+// The smallest of a few runs: what the program needs, not what the machine
+// happened to add.
+long LeastPeakRss(const QString &program, const QStringList &arguments)
+{
+    long least = -1;
+    for (int run = 0; run < 3; ++run) {
+        const long peak = WholeProcessPeakRss(program, arguments);
+        if (peak < 0)
+            return -1;
+        least = least < 0 ? peak : std::min(least, peak);
+    }
+    return least;
+}
+
 // How a child run reports a benchmark's time to the parent: "@time NAME SECONDS".
 constexpr char TimeTag[] = "@time";
 
@@ -119,7 +161,14 @@ void ProcessDeferredDeletes()
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
 
-void RegisterFigures(TFixture &f, const QString &vxform, const QString &minimal)
+// The programs the start-up figures launch, and the forms they show.
+struct TPrograms
+{
+    QString vxform, minimal, uiWindow;
+    QString vxfName, uiName;
+};
+
+void RegisterFigures(TFixture &f, const TPrograms &programs)
 {
     using benchmark::State;
     // load: a ".vxf" into a fresh frame against a ".ui" into fresh widgets.
@@ -222,13 +271,21 @@ void RegisterFigures(TFixture &f, const QString &vxform, const QString &minimal)
             }
         };
     };
-    benchmark::RegisterBenchmark("startup/vxform", launch(vxform))
+    benchmark::RegisterBenchmark("startup/vxform", launch(programs.vxform))
         ->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(10)->Repetitions(5)->ReportAggregatesOnly(true);
-    benchmark::RegisterBenchmark("startup/minimal", launch(minimal))
+    // Both windows draw text, so both load the system's fonts.
+    benchmark::RegisterBenchmark("startup/minimal-text", launch(programs.minimal, {QStringLiteral("--with-text")}))
         ->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(10)->Repetitions(5)->ReportAggregatesOnly(true);
-    // Not a figure: how much of start-up is the fonts any window with text loads.
-    benchmark::RegisterBenchmark("startup/minimal-text", launch(minimal, {QStringLiteral("--with-text")}))
+    // Not a figure: an empty window, which loads no fonts at all.
+    benchmark::RegisterBenchmark("startup/minimal", launch(programs.minimal))
         ->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(10)->Repetitions(5)->ReportAggregatesOnly(true);
+
+    // first frame: what the user waits for, the whole process from launch to
+    // the large form painted, against Qt's UI loader showing the same widgets.
+    benchmark::RegisterBenchmark("firstframe/vxform", launch(programs.vxform, {programs.vxfName}))
+        ->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(3)->Repetitions(5)->ReportAggregatesOnly(true);
+    benchmark::RegisterBenchmark("firstframe/quiloader", launch(programs.uiWindow, {programs.uiName}))
+        ->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(3)->Repetitions(5)->ReportAggregatesOnly(true);
 }
 
 struct TFigure
@@ -299,10 +356,12 @@ int main(int argc, char **argv)
         std::printf("Form: 20 pages, 5000 elements, %lld bytes compressed, %lld inflated\n",
                     qint64(f.compressed.size()), qint64(f.compact.size()));
 
+    const TPrograms programs{QStringLiteral(VX_VXFORM_PATH), QStringLiteral(VX_MINIMAL_PATH),
+                             QStringLiteral(VX_UIWINDOW_PATH), vxfName, uiName};
     TCapturingReporter reporter;
     if (!group.isEmpty()) {
         // Child mode: the group's benchmarks alone, their times for the parent.
-        RegisterFigures(f, QStringLiteral(VX_VXFORM_PATH), QStringLiteral(VX_MINIMAL_PATH));
+        RegisterFigures(f, programs);
         std::vector<char *> childArgs(argv, argv + argc);
         std::string filter = "--benchmark_filter=^" + group.toStdString() + "/";
         childArgs.push_back(filter.data());
@@ -318,7 +377,7 @@ int main(int argc, char **argv)
     // Each figure's pair runs in a fresh process of its own: a figure must not
     // depend on what ran before it (thousands of widgets made and deleted by
     // the load figures leave the heap in a state that slows what follows).
-    for (const char *name : {"load", "file", "save", "binary", "startup"}) {
+    for (const char *name : {"load", "file", "save", "binary", "startup", "firstframe"}) {
         QProcess child;
         child.setProcessChannelMode(QProcess::ForwardedErrorChannel);
         child.start(QCoreApplication::applicationFilePath(),
@@ -347,6 +406,9 @@ int main(int argc, char **argv)
     };
     const long rssVx = MeasurePeakRss(QStringLiteral("vx"), vxfName);
     const long rssUi = MeasurePeakRss(QStringLiteral("ui"), uiName);
+    const QStringList quitAfterPaint{QStringLiteral("--quit-after-paint")};
+    const long wholeVx = LeastPeakRss(programs.vxform, quitAfterPaint + QStringList{vxfName});
+    const long wholeUi = LeastPeakRss(programs.uiWindow, quitAfterPaint + QStringList{uiName});
     const double hexSeconds = reporter.seconds["binary/hex"];
     const double megabytesPerSecond = hexSeconds > 0 ? double(f.binary.size()) / hexSeconds / 1e6 : 0;
 
@@ -363,10 +425,15 @@ int main(int argc, char **argv)
          QStringLiteral("%1 MB/s write+read").arg(megabytesPerSecond, 0, 'f', 0)},
         {"memory", rssUi > 0 && rssVx >= 0 ? double(rssVx) / double(rssUi) : 0.0, 1.2,
          QStringLiteral("%1 MB against %2 MB").arg(rssVx / 1024.0, 0, 'f', 1).arg(rssUi / 1024.0, 0, 'f', 1)},
-        {"startup", ratio("startup/vxform", "startup/minimal"), 1.5,
-         times("startup/vxform", "startup/minimal") +
-             QStringLiteral("; a window with one line of text: %1 ms")
-                 .arg(reporter.seconds["startup/minimal-text"] * 1e3, 0, 'f', 1)},
+        {"startup", ratio("startup/vxform", "startup/minimal-text"), 1.2,
+         times("startup/vxform", "startup/minimal-text") +
+             QStringLiteral("; an empty window: %1 ms").arg(reporter.seconds["startup/minimal"] * 1e3, 0, 'f', 1)},
+        {"frame", ratio("firstframe/vxform", "firstframe/quiloader"), 1.0,
+         times("firstframe/vxform", "firstframe/quiloader")},
+        {"framemem", wholeUi > 0 && wholeVx > 0 ? double(wholeVx) / double(wholeUi) : 0.0, 1.0,
+         QStringLiteral("%1 MB against %2 MB, whole process")
+             .arg(wholeVx / 1024.0, 0, 'f', 1)
+             .arg(wholeUi / 1024.0, 0, 'f', 1)},
     };
     std::printf("\n");
     bool missed = false;

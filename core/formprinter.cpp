@@ -1,9 +1,12 @@
 #include "core/formprinter.h"
 
+#include <algorithm>
+
 #include <QApplication>
 #include <QDateTime>
 #include <QImage>
 #include <QPainter>
+#include <QPdfWriter>
 #include <QPrinter>
 
 #include "base/datetimetext.h"
@@ -12,12 +15,28 @@
 #include "controls/winpages.h"
 #include "core/vxframe.h"
 
-QRect PrintingRect(const QPrinter &printer)
+QRect PrintingRect(const QPagedPaintDevice &device)
 {
-    const QRect paper = printer.paperRect(QPrinter::DevicePixel).toRect();
-    const QRect printable = printer.pageRect(QPrinter::DevicePixel).toRect();
-    return paper.translated(-printable.topLeft());
+    const QPageLayout layout = device.pageLayout();
+    const int resolution = device.logicalDpiX();
+    return layout.fullRectPixels(resolution).translated(-layout.paintRectPixels(resolution).topLeft());
 }
+
+namespace {
+
+// Printers and PDF writers share no base for their resolution and title.
+void SetUpDevice(QPagedPaintDevice &device, const QString &title, int resolution)
+{
+    if (auto *printer = dynamic_cast<QPrinter *>(&device)) {
+        printer->setResolution(resolution);
+        printer->setDocName(title);
+    } else if (auto *writer = dynamic_cast<QPdfWriter *>(&device)) {
+        writer->setResolution(resolution);
+        writer->setTitle(title);
+    }
+}
+
+} // namespace
 
 void FitRect(QRect &rect, int width, int height)
 {
@@ -40,12 +59,12 @@ TFormPrinter::TFormPrinter(TVxFrame &frame) : m_frame(frame) {}
 
 bool TFormPrinter::Execute()
 {
-    QPrinter printer(QPrinter::HighResolution);
     TPrintDialogRequest request;
     request.allowSelection = true;
-    if (!Dialogs().PrintDialog(printer, request))
+    std::optional<TPrintJob> job = Dialogs().PrintDialog(request);
+    if (!job)
         return false;
-    Print(printer, printer.printRange() == QPrinter::Selection);
+    Print(*job->device, job->selection);
     return true;
 }
 
@@ -54,16 +73,19 @@ QString TFormPrinter::DateText()
     return DateTimeToDisplayText(QDateTime::currentDateTime());
 }
 
-void TFormPrinter::PaintPage(int index, QImage &bitmap) const
+void TFormPrinter::PaintPage(int index, QImage &bitmap, qreal scale) const
 {
     // A page is lower than the bitmap by the button strip; nothing of the
     // previous page may show below it.
     bitmap.fill(Qt::white);
-    m_frame.Page(index)->render(&bitmap, QPoint(0, 0), QRegion(),
+    QPainter painter(&bitmap);
+    painter.setRenderHints(QPainter::Antialiasing | QPainter::TextAntialiasing | QPainter::SmoothPixmapTransform);
+    painter.scale(scale, scale);
+    m_frame.Page(index)->render(&painter, QPoint(0, 0), QRegion(),
                                 QWidget::DrawWindowBackground | QWidget::DrawChildren);
 }
 
-void TFormPrinter::Print(QPrinter &printer, bool selection)
+void TFormPrinter::Print(QPagedPaintDevice &device, bool selection)
 {
     // An element still being edited gives up its text before it is printed.
     if (QWidget *focused = QApplication::focusWidget(); focused && m_frame.isAncestorOf(focused))
@@ -72,22 +94,25 @@ void TFormPrinter::Print(QPrinter &printer, bool selection)
     m_frame.SetModified(true);
     m_frame.SetDefaults();
 
-    QImage bitmap(m_frame.width(), m_frame.height(), QImage::Format_RGB32);
-    // A frame that was never shown (the command-line tool) still has its
-    // layout pending; rendering it once carries its size down to the pages.
-    m_frame.render(&bitmap);
+    {
+        // A frame that was never shown (the command-line tool) still has its
+        // layout pending; rendering it once carries its size down to the pages.
+        QImage layout(m_frame.width(), m_frame.height(), QImage::Format_RGB32);
+        m_frame.render(&layout);
+    }
 
     if (m_frame.height() < m_frame.width())
-        printer.setPageOrientation(QPageLayout::Landscape);
-    printer.setResolution(Resolution);
+        device.setPageOrientation(QPageLayout::Landscape);
     const QString title = m_frame.DisplayTitle();
-    printer.setDocName(title);
+    SetUpDevice(device, title, Resolution);
 
-    QRect r = PrintingRect(printer).adjusted(Margin, Margin, -Margin, -Margin);
+    QRect r = PrintingRect(device).adjusted(Margin, Margin, -Margin, -Margin);
 
     QPainter canvas;
-    if (!canvas.begin(&printer))
+    if (!canvas.begin(&device))
         throw EVxError(QStringLiteral("Cannot start printing \"%1\"").arg(title));
+    // Without this the PDF engine stores the pages as JPEG, blurring the text.
+    canvas.setRenderHint(QPainter::LosslessImageRendering);
     canvas.setBackground(Qt::white);
     canvas.setBackgroundMode(Qt::TransparentMode);
     QFont font(QStringLiteral("Arial"));
@@ -100,12 +125,18 @@ void TFormPrinter::Print(QPrinter &printer, bool selection)
     const QString date = DateText();
 
     auto writeHeader = [&](const QString &caption, int number, int count) {
-        const QString header = QStringLiteral("%1 : %2 - %3 / %4 - %5").arg(title, caption).arg(number).arg(count).arg(date);
+        // One pass: a "%1" inside the title or caption stays as it is.
+        const QString header = QStringLiteral("%1 : %2 - %3 / %4 - %5")
+                                   .arg(title, caption, QString::number(number), QString::number(count), date);
         canvas.drawText(QPoint(r.left(), headerTop + canvas.fontMetrics().ascent()), header);
     };
+    QRect sheet = r;
+    FitRect(sheet, m_frame.width(), m_frame.height());
+    const qreal scale = double(sheet.width()) * PageDotsPerInch / Resolution / std::max(1, m_frame.width());
+    QImage bitmap(QSize(m_frame.width(), m_frame.height()) * scale, QImage::Format_RGB32);
     auto printPage = [&](int index) {
-        PaintPage(index, bitmap);
-        FitRect(r, bitmap.width(), bitmap.height());
+        PaintPage(index, bitmap, scale);
+        r = sheet;
         StretchBitmap(canvas, r, bitmap);
     };
     auto printInformation = [&](int number, int count) {
@@ -129,7 +160,7 @@ void TFormPrinter::Print(QPrinter &printer, bool selection)
     for (int i = 0; i < count; ++i) {
         writeHeader(m_frame.Page(i)->Caption(), i + 1, count + 1);
         printPage(i);
-        printer.newPage();
+        device.newPage();
     }
     printInformation(count + 1, count + 1);
 }

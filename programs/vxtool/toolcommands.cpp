@@ -4,7 +4,7 @@
 
 #include <QEventLoop>
 #include <QFileInfo>
-#include <QPrinter>
+#include <QPdfWriter>
 #include <QTimer>
 #include <QWidget>
 
@@ -151,10 +151,8 @@ int Print(QStringList args, QTextStream &err)
         // A printout of what was only partly read would pass for the whole form.
         if (dialogs.CannotReadShown())
             return CannotRead;
-        QPrinter printer(QPrinter::HighResolution);
-        printer.setOutputFormat(QPrinter::PdfFormat);
-        printer.setOutputFileName(args[1]);
-        TFormPrinter(frame).Print(printer, selection);
+        QPdfWriter writer(args[1]);
+        TFormPrinter(frame).Print(writer, selection);
     } catch (const EVxError &error) {
         err << error.Message() << Qt::endl;
         return LoadSaveError;

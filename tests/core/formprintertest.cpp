@@ -1,4 +1,5 @@
 #include <QBuffer>
+#include <QFile>
 #include <QImage>
 #include <QTemporaryDir>
 #include <QtTest/QTest>
@@ -6,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include "controls/smallbutton.h"
+#include "controls/winpages.h"
 #include "core/formprinter.h"
 #include "core/vxframe.h"
 #include "support/pdffacts.h"
@@ -19,10 +21,10 @@ const QPoint OnFixedShape(30, 25);    // the red shape that lies on the second p
 const QPoint OnFloatingShape(120, 25); // the blue shape that follows the shown page
 
 // Three pages; the blue shape floats, the red one lies on the second page.
-QByteArray ThreePageForm(int width, int height)
+QByteArray ThreePageForm(int width, int height, const QByteArray &title = "Three")
 {
     return "<?xml version=\"1.0\" encoding=\"windows-1252\"?>\r\n<VxForm Version=\"1.0\">"
-           "<Information><Title>Three</Title><ID>ABCDEFGHIJ</ID></Information>"
+           "<Information><Title>" + title + "</Title><ID>ABCDEFGHIJ</ID></Information>"
            "<GUI Width=\"" + QByteArray::number(width) + "\" Height=\"" + QByteArray::number(height - 12) +
            "\"><Pages>"
            "<First Caption=\"One\"><VxShape1 Class=\"TVxShape\" Left=\"100\" Top=\"10\" Width=\"40\" Height=\"30\" "
@@ -39,10 +41,10 @@ protected:
     void SetUp() override { TestDialogs().ClearHistory(); }
     void TearDown() override { FlushDeferredCalls(); }
 
-    void Load(int width, int height)
+    void Load(int width, int height, const QByteArray &title = "Three")
     {
         QBuffer buffer;
-        buffer.setData(ThreePageForm(width, height));
+        buffer.setData(ThreePageForm(width, height, title));
         buffer.open(QIODevice::ReadOnly);
         frame.LoadFromStream(buffer, ffPlain);
         FlushDeferredCalls();
@@ -109,6 +111,41 @@ TEST_F(FormPrinterTest, SelectionPrintsThePageShown)
     ASSERT_EQ(pdf.pages, 1);
     EXPECT_TRUE(pdf.pageTexts[0].trimmed().startsWith("Three : Two - 1 / 1 - ")) << pdf.pageTexts[0].toStdString();
     EXPECT_TRUE(frame.Modified());
+}
+
+TEST_F(FormPrinterTest, HeaderTakesTitleAndCaptionAsTheyStand)
+{
+    Load(400, 600, "Rates 5%1 to 9%2");
+    frame.SetActivePageIndex(1);
+    frame.Page(1)->SetCaption("Step %1");
+    const PdfFacts pdf = PrintWithButton(true);
+    ASSERT_EQ(pdf.pages, 1);
+    EXPECT_TRUE(pdf.pageTexts[0].trimmed().startsWith("Rates 5%1 to 9%2 : Step %1 - 1 / 1 - "))
+        << pdf.pageTexts[0].toStdString();
+}
+
+// Under the sanitizers the print system's plug-in leaves thread-local state
+// that the leak checker cannot trace; a PDF needs none of it.
+TEST_F(FormPrinterTest, PrintingIntoAPdfLoadsNoPrintSystem)
+{
+    Load(400, 600);
+    ASSERT_EQ(PrintWithButton(false).pages, 4);
+    QFile maps("/proc/self/maps");
+    ASSERT_TRUE(maps.open(QIODevice::ReadOnly));
+    const QByteArray mapped = maps.readAll();
+    EXPECT_FALSE(mapped.contains("printsupport/")) << "a print support plug-in was loaded";
+    EXPECT_FALSE(mapped.contains("libcups")) << "the print system was loaded";
+}
+
+TEST_F(FormPrinterTest, PagesArePrintedSharpAndLossless)
+{
+    Load(600, 400);
+    const PdfFacts pdf = PrintWithButton(false);
+    ASSERT_EQ(pdf.images.size(), 3) << "one picture for each page";
+    for (const PdfImage &image : pdf.images) {
+        EXPECT_NE(image.encoding, "jpeg") << "page " << image.page;
+        EXPECT_GE(image.dotsPerInch, 299) << "page " << image.page;
+    }
 }
 
 TEST_F(FormPrinterTest, CancelledDialogLeavesTheFormUnchanged)

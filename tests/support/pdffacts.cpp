@@ -35,5 +35,13 @@ PdfFacts InspectPdf(const QString &fileName)
                           .split(QLatin1Char('\f'));
     if (!facts.pageTexts.isEmpty() && facts.pageTexts.last().trimmed().isEmpty())
         facts.pageTexts.removeLast();
+    // Columns: page num type width height color comp bpc enc interp object ID x-ppi y-ppi size ratio
+    const QStringList listing = Run(QStringLiteral("pdfimages"), {QStringLiteral("-list"), fileName})
+                                    .split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+    for (const QString &line : listing.mid(2)) {
+        const QStringList columns = line.simplified().split(QLatin1Char(' '));
+        if (columns.size() >= 14 && columns[2] == QLatin1String("image"))
+            facts.images.append({columns[0].toInt(), columns[8], columns[12].toInt()});
+    }
     return facts;
 }
