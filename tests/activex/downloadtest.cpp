@@ -30,9 +30,6 @@ protected:
     {
         QDir(ServedFolder()).mkpath(QStringLiteral("private"));
         QFile::copy(ServedFolder() + "/sample.vxf", ServedFolder() + "/private/sample.vxf");
-        WriteFileBytes(ServedFolder() + "/with space.vxf", ReadFileBytes(ServedFolder() + "/sample.vxf"));
-        // Only the name as written exists: a decoded "%41" would ask for formA.vxf.
-        WriteFileBytes(ServedFolder() + "/form%41.vxf", ReadFileBytes(ServedFolder() + "/sample.vxf"));
         http = new TTestServer(TTestServer::Http, ServedFolder());
         ftp = new TTestServer(TTestServer::Ftp, ServedFolder());
     }
