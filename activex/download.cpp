@@ -3,7 +3,9 @@
 #include <QCoreApplication>
 #include <QFile>
 #include <QFileInfo>
+#include <QUrl>
 
+#include <cctype>
 #include <memory>
 
 #include "delivery/curlapi.h"
@@ -26,6 +28,8 @@ struct TTransfer
 {
     QByteArray body;
     QByteArray statusLine;
+    // The last complete reply of an FTP server ("550 No such file.").
+    QByteArray lastReply;
     char errorBuffer[CURL_ERROR_SIZE] = {};
 };
 
@@ -41,6 +45,15 @@ size_t WriteHeader(char *data, size_t size, size_t count, void *user)
     // A new response (after a 100 Continue or an authentication round) starts again.
     if (line.startsWith("HTTP/"))
         static_cast<TTransfer *>(user)->statusLine = line.trimmed();
+    return size * count;
+}
+
+size_t WriteFtpReply(char *data, size_t size, size_t count, void *user)
+{
+    const QByteArray line = QByteArray(data, qsizetype(size * count)).trimmed();
+    // "550-" opens a reply of several lines; "550 " ends one.
+    if (line.size() >= 4 && line.at(3) == ' ' && std::isdigit(uchar(line.at(0))))
+        static_cast<TTransfer *>(user)->lastReply = line;
     return size * count;
 }
 
@@ -180,10 +193,11 @@ bool TDownload::GetFtp()
     int port = URI.Port.toInt(&numeric);
     if (!numeric)
         port = 21;
-    QString path = URI.Path + URI.Document;
-    if (!path.startsWith(QLatin1Char('/')))
-        path.prepend(QLatin1Char('/'));
-    const QByteArray address = QStringLiteral("ftp://%1:%2%3").arg(URI.Host).arg(port).arg(path).toUtf8();
+    // The server gets the path exactly as written, in one RETR: libcurl decodes
+    // the URL's path, so every byte but the unreserved ones goes in encoded
+    // (a space, a "%41" that names a file, the slashes too).
+    const QByteArray path = QUrl::toPercentEncoding(URI.Path + URI.Document);
+    const QByteArray address = QStringLiteral("ftp://%1:%2/").arg(URI.Host).arg(port).toUtf8() + path;
     const QByteArray user = URI.Username.toUtf8();
     const QByteArray password = URI.Password.toUtf8();
     const TCurl &curl = *TCurl::Get();
@@ -198,9 +212,16 @@ bool TDownload::GetFtp()
     curl.EasySetOpt(e, CURLOPT_ACCEPTTIMEOUT_MS, ConnectTimeoutSeconds * 1000);
     curl.EasySetOpt(e, CURLOPT_SERVER_RESPONSE_TIMEOUT, StallSeconds);
     curl.EasySetOpt(e, CURLOPT_TRANSFERTEXT, 0L);
+    curl.EasySetOpt(e, CURLOPT_FTP_FILEMETHOD, long(CURLFTPMETHOD_NOCWD));
+    curl.EasySetOpt(e, CURLOPT_HEADERFUNCTION, WriteFtpReply);
+    curl.EasySetOpt(e, CURLOPT_HEADERDATA, &transfer);
     const CURLcode code = Perform(e, Cancelled);
     if (code != CURLE_OK) {
-        ErrorText = CurlErrorText(code, transfer);
+        // A refusal is best told in the server's own words; libcurl's error
+        // buffer may still hold a harmless note from setting up active mode.
+        ErrorText = transfer.lastReply.size() && transfer.lastReply.at(0) >= '4'
+                        ? QString::fromUtf8(transfer.lastReply)
+                        : CurlErrorText(code, transfer);
         return false;
     }
     return Received(std::move(transfer.body));

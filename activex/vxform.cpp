@@ -7,6 +7,8 @@
 #include "base/delayobject.h"
 #include "base/dialogs.h"
 #include "base/vxapplication.h"
+#include "base/vxerror.h"
+#include "core/forminfo.h"
 #include "core/vxframe.h"
 #include "viewer/vxinfo.h"
 
@@ -97,18 +99,30 @@ void TVxForm::LoadFromURL()
     // touch it afterwards.
     QPointer<TVxForm> alive(this);
     auto download = std::make_unique<TDownload>(nullptr);
-    download->Cancelled = [alive] { return alive.isNull(); };
+    download->Cancelled = [alive] { return alive.isNull() || alive->m_abandoned; };
     const bool fetched = download->Get(m_url);
-    if (!alive)
+    if (!alive || m_abandoned)
         return;
     download->Cancelled = nullptr;
     download->setParent(this);
     m_download = download.release();
-    if (!fetched)
+    if (!fetched) {
+        // The user sees nothing; the host is told, so it need not wait for a
+        // form that will not come.
+        RaiseError(m_download->ErrorText);
         return;
-    m_frame->LoadFromStream(m_download->Stream, 0);
+    }
+    try {
+        m_frame->LoadFromStream(m_download->Stream, 0);
+    } catch (const std::exception &error) {
+        const auto *vxError = dynamic_cast<const EVxError *>(&error);
+        RaiseError(vxError ? vxError->Message() : QString::fromUtf8(error.what()));
+        throw;
+    }
     resize(m_frame->size());
     updateGeometry();
+    if (m_frame->LoadFailed())
+        RaiseError(QString::fromLatin1(TFormInfo::CannotReadMessage));
     Raise(AfterGet);
 }
 
@@ -159,4 +173,10 @@ void TVxForm::Raise(const TEvent &event)
 {
     if (event)
         event();
+}
+
+void TVxForm::RaiseError(const QString &message)
+{
+    if (OnError)
+        OnError(message);
 }

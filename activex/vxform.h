@@ -20,6 +20,7 @@ class TVxForm : public QWidget
     Q_OBJECT
 public:
     using TEvent = std::function<void()>;
+    using TErrorEvent = std::function<void(const QString &message)>;
 
     static constexpr int DesignWidth = 412;
     static constexpr int DesignHeight = 301;
@@ -42,7 +43,11 @@ public:
     QString ControlValue(const QString &name) const;
 
     // Fetches URL and loads it; raises AfterGet once the load has returned.
+    // A fetch that fails, or data that is not a readable form, raises OnError
+    // with the reason first.
     void LoadFromURL();
+    // The host has let go of the control: a fetch under way ends and loads nothing.
+    void Abandon() { m_abandoned = true; }
     // The frame's Save button: always asks for a name, raises OnSave when written.
     void SaveFormAs();
     // The frame's Information button: one more panel over the form.
@@ -55,6 +60,7 @@ public:
     TEvent AfterGet;
     TEvent OnSave;
     TEvent OnPost;
+    TErrorEvent OnError;
 
     QSize sizeHint() const override;
 
@@ -66,10 +72,12 @@ private:
     // they must never unwind into the host's event loop.
     void Guarded(const std::function<void()> &work);
     static void Raise(const TEvent &event);
+    void RaiseError(const QString &message);
 
     TVxFrame *m_frame;
     QPointer<TDownload> m_download;
     QString m_url;
     QString m_lastSaveName;
     TColor m_color = clWhite;
+    bool m_abandoned = false;
 };

@@ -31,6 +31,7 @@ TVxFormObject::TVxFormObject()
     m_form->AfterGet = [this] { Fire(DISPID_AfterGet); };
     m_form->OnSave = [this] { Fire(DISPID_OnSave); };
     m_form->OnPost = [this] { Fire(DISPID_OnPost); };
+    m_form->OnError = [this](const QString &message) { Fire(DISPID_OnError, &message); };
     TServerCounts::ObjectCreated();
 }
 
@@ -41,6 +42,8 @@ TVxFormObject::~TVxFormObject()
         m_form->AfterGet = nullptr;
         m_form->OnSave = nullptr;
         m_form->OnPost = nullptr;
+        m_form->OnError = nullptr;
+        m_form->Abandon();
         m_form->hide();
         // The last Release may come from inside one of the control's own
         // events; the widget goes once that event has returned.
@@ -338,7 +341,7 @@ HRESULT TVxFormObject::GetWidget(void **widget)
     return m_form ? S_OK : E_UNEXPECTED;
 }
 
-void TVxFormObject::Fire(DISPID event)
+void TVxFormObject::Fire(DISPID event, const QString *message)
 {
     if (!m_sink)
         return;
@@ -346,8 +349,14 @@ void TVxFormObject::Fire(DISPID event)
     AddRef();
     IDispatch *sink = m_sink;
     sink->AddRef();
-    DISPPARAMS none{nullptr, nullptr, 0, 0};
-    sink->Invoke(event, IID_NULL, 0, DISPATCH_METHOD, &none, nullptr, nullptr, nullptr);
+    // An in argument stays the caller's to free.
+    const BSTR text = message ? QStringToBstr(*message) : nullptr;
+    VARIANT argument{};
+    argument.vt = VT_BSTR;
+    argument.bstrVal = text;
+    DISPPARAMS params{message ? &argument : nullptr, nullptr, message ? 1u : 0u, 0};
+    sink->Invoke(event, IID_NULL, 0, DISPATCH_METHOD, &params, nullptr, nullptr, nullptr);
+    FreeBstr(text);
     sink->Release();
     Release();
 }

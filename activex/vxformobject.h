@@ -88,7 +88,8 @@ private:
 
     HRESULT Safely(const std::function<void(TVxForm &)> &work);
     HRESULT OutText(BSTR *value, const std::function<QString(TVxForm &)> &read);
-    void Fire(DISPID event);
+    // Message, when given, is the event's one argument.
+    void Fire(DISPID event, const QString *message = nullptr);
     void SetSink(IDispatch *sink);
 
     std::atomic<ULONG> m_refs = 1;

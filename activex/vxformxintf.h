@@ -22,6 +22,9 @@ constexpr DISPID DISPID_ControlValue = 204;
 constexpr DISPID DISPID_AfterGet = 201;
 constexpr DISPID DISPID_OnSave = 202;
 constexpr DISPID DISPID_OnPost = 203;
+// Ours: the form named by URL was not fetched or not read. One argument, the
+// message (BSTR); a host that does not know the event may ignore it.
+constexpr DISPID DISPID_OnError = 204;
 
 // Dual interface: the same members by virtual table and through Invoke.
 // Out strings are allocated with SysAllocString and belong to the caller.
@@ -37,7 +40,8 @@ public:
 };
 
 // Events reach the host's sink through its IDispatch::Invoke, as methods
-// without arguments; the sink answers QueryInterface for DIID_IVxFormEvents.
+// without arguments (OnError with its message); the sink answers
+// QueryInterface for DIID_IVxFormEvents.
 using IVxFormEvents = IDispatch;
 
 class IInPlaceWidget : public IUnknown

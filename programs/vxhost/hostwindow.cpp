@@ -61,10 +61,10 @@ HRESULT TEventSink::GetTypeInfo(UINT, LCID, void **typeInfo)
     return E_NOTIMPL;
 }
 
-HRESULT TEventSink::Invoke(DISPID dispId, REFIID, LCID, WORD, DISPPARAMS *, VARIANT *, EXCEPINFO *, UINT *)
+HRESULT TEventSink::Invoke(DISPID dispId, REFIID, LCID, WORD, DISPPARAMS *params, VARIANT *, EXCEPINFO *, UINT *)
 {
     if (OnEvent)
-        OnEvent(dispId);
+        OnEvent(dispId, params ? *params : DISPPARAMS{nullptr, nullptr, 0, 0});
     return S_OK;
 }
 
@@ -98,9 +98,15 @@ THostWindow::THostWindow(TServerLibrary library, QWidget *parent)
     auto *layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSizeConstraint(QLayout::SetFixedSize);
-    m_sink.OnEvent = [this](DISPID dispId) {
-        if (OnEvent)
-            OnEvent(EventName(dispId));
+    m_sink.OnEvent = [this](DISPID dispId, const DISPPARAMS &params) {
+        if (dispId != DISPID_OnError) {
+            if (OnEvent)
+                OnEvent(EventName(dispId));
+            return;
+        }
+        const bool hasText = params.cArgs == 1 && params.rgvarg && params.rgvarg[0].vt == VT_BSTR;
+        if (OnError)
+            OnError(hasText ? BstrText(params.rgvarg[0].bstrVal) : QString());
     };
 }
 

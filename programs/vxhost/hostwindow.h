@@ -8,11 +8,11 @@
 #include "activex/vxformxintf.h"
 
 // The host's side of the event connection: answers QueryInterface for the
-// events interface and hands each event's DISPID to OnEvent.
+// events interface and hands each event's DISPID and arguments to OnEvent.
 class TEventSink final : public IDispatch
 {
 public:
-    std::function<void(DISPID)> OnEvent;
+    std::function<void(DISPID, const DISPPARAMS &)> OnEvent;
 
     HRESULT QueryInterface(REFIID riid, void **object) override;
     ULONG AddRef() override { return ++m_refs; }
@@ -60,13 +60,17 @@ public:
     // "Member:Argument", e.g. "Information:Title"; the member's answer.
     bool Query(const QString &query, QString &answer, QString &error);
 
+    // Lets go of the control; a fetch under way ends with it.
+    void ReleaseControl();
+
     // Called with each event's name.
     std::function<void(const QString &)> OnEvent;
+    // Called with the message of the control's OnError event.
+    std::function<void(const QString &)> OnError;
 
 private:
     QString BstrText(BSTR text) const;
     QString DescribeFailure(HRESULT result, EXCEPINFO &exception) const;
-    void ReleaseControl();
 
     TServerLibrary m_library;
     IVxForm *m_control = nullptr;

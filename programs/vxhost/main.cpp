@@ -1,21 +1,19 @@
 #include <QApplication>
 #include <QCommandLineParser>
-#include <QTimer>
 
 #include <algorithm>
-#include <cstdio>
 #include <memory>
 
 #include "activex/classregistry.h"
+#include "hostrun.h"
 #include "hostwindow.h"
 
 namespace {
 
-void PrintLine(FILE *stream, const QString &text)
-{
-    std::fputs((text + QLatin1Char('\n')).toLocal8Bit().constData(), stream);
-    std::fflush(stream);
-}
+// Long enough for the download's own limits on a connection that stalls.
+constexpr int DefaultTimeoutSeconds = 120;
+// What a timer can count in milliseconds.
+constexpr int MaxTimeoutSeconds = 2'000'000;
 
 // What a system's registration tool does: load the library and call its own entry point.
 int RunRegistration(const QString &library, bool registering)
@@ -39,7 +37,7 @@ int RunRegistration(const QString &library, bool registering)
 // Shows the viewer control in a window, the way a page or a host program
 // does: --param Name=Value sets its properties by name, each event is printed
 // on its own line, and --query Member:Name is answered once the form has
-// arrived (one answer a line), after which the program ends.
+// arrived (one answer a line), after which the program ends (see THostRun).
 int main(int argc, char **argv)
 {
     // Registration needs no display, as a registration tool run by an installer has none.
@@ -57,16 +55,24 @@ int main(int argc, char **argv)
                                          QStringLiteral("name"), QString::fromLatin1(VxFormProgID));
     const QCommandLineOption paramOption(QStringLiteral("param"), QStringLiteral("Sets a property: Name=Value."), QStringLiteral("setting"));
     const QCommandLineOption queryOption(QStringLiteral("query"), QStringLiteral("Asks after the form arrived: Member:Name."), QStringLiteral("query"));
-    const QCommandLineOption screenshotOption(QStringLiteral("screenshot"), QStringLiteral("Saves the window as a picture before ending."), QStringLiteral("file"));
+    const QCommandLineOption screenshotOption(QStringLiteral("screenshot"), QStringLiteral("Saves the window as a picture once the form has arrived, then ends."), QStringLiteral("file"));
+    const QCommandLineOption timeoutOption(QStringLiteral("timeout"), QStringLiteral("Longest wait for the form when the program ends by itself (default %1).").arg(DefaultTimeoutSeconds),
+                                           QStringLiteral("seconds"), QString::number(DefaultTimeoutSeconds));
     const QCommandLineOption registerOption(QStringLiteral("register"), QStringLiteral("Registers the control library."), QStringLiteral("library"));
     const QCommandLineOption unregisterOption(QStringLiteral("unregister"), QStringLiteral("Unregisters the control library."), QStringLiteral("library"));
-    parser.addOptions({classOption, paramOption, queryOption, screenshotOption, registerOption, unregisterOption});
+    parser.addOptions({classOption, paramOption, queryOption, screenshotOption, timeoutOption, registerOption, unregisterOption});
     parser.process(app);
 
     if (parser.isSet(registerOption))
         return RunRegistration(parser.value(registerOption), true);
     if (parser.isSet(unregisterOption))
         return RunRegistration(parser.value(unregisterOption), false);
+    bool numeric = false;
+    const int timeoutSeconds = parser.value(timeoutOption).toInt(&numeric);
+    if (!numeric || timeoutSeconds < 0 || timeoutSeconds > MaxTimeoutSeconds) {
+        PrintLine(stderr, QStringLiteral("Not a number of seconds from 0 to %1: ").arg(MaxTimeoutSeconds) + parser.value(timeoutOption));
+        return 2;
+    }
 
     const TClassRegistry registry;
     const QString className = parser.value(classOption);
@@ -88,36 +94,15 @@ int main(int argc, char **argv)
         PrintLine(stderr, error);
         return 2;
     }
-    const QStringList queries = parser.values(queryOption);
-    const QString screenshot = parser.value(screenshotOption);
-    int status = 0;
-    window.OnEvent = [&](const QString &event) {
-        PrintLine(stdout, event);
-        if (event != QLatin1String("AfterGet") || queries.isEmpty())
-            return;
-        for (const QString &query : queries) {
-            QString answer;
-            if (window.Query(query, answer, error)) {
-                PrintLine(stdout, answer);
-            } else {
-                PrintLine(stderr, error);
-                status = 1;
-            }
-        }
-        // After the control's own event has returned, so it is not freed inside it.
-        QTimer::singleShot(0, &app, [&] {
-            if (!screenshot.isEmpty())
-                window.grab().save(screenshot);
-            app.exit(status);
-        });
-    };
+    THostRun run(window, parser.values(queryOption), parser.value(screenshotOption), timeoutSeconds);
     for (const QString &setting : parser.values(paramOption)) {
         const qsizetype equals = setting.indexOf(QLatin1Char('='));
-        if (equals <= 0 || !window.SetProperty(setting.left(equals), setting.mid(equals + 1), error)) {
-            PrintLine(stderr, equals <= 0 ? QStringLiteral("Not Name=Value: ") + setting : error);
-            status = 1;
-        }
+        if (equals <= 0)
+            run.Fail(QStringLiteral("Not Name=Value: ") + setting);
+        else if (!window.SetProperty(setting.left(equals), setting.mid(equals + 1), error))
+            run.Fail(error);
     }
     window.show();
-    return app.exec();
+    const int status = app.exec();
+    return status ? status : run.Status();
 }

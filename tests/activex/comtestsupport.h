@@ -2,17 +2,20 @@
 
 #include <QList>
 #include <QString>
+#include <QStringList>
 
 #include "activex/vxformxintf.h"
 
-// A host's event sink that records the DISPIDs it receives. Offering the
-// events interface can be switched off to play a host that does not.
+// A host's event sink that records the DISPIDs it receives and the text of
+// each string argument. Offering the events interface can be switched off to
+// play a host that does not.
 class TRecordingSink final : public IDispatch
 {
 public:
     explicit TRecordingSink(bool offersEvents = true) : m_offersEvents(offersEvents) {}
 
     QList<DISPID> events;
+    QStringList messages;
 
     HRESULT QueryInterface(REFIID riid, void **object) override
     {
@@ -31,8 +34,12 @@ public:
     HRESULT GetIDsOfNames(REFIID, OLECHAR **, UINT, LCID, DISPID *) override { return E_NOTIMPL; }
     HRESULT Invoke(DISPID dispId, REFIID, LCID, WORD flags, DISPPARAMS *params, VARIANT *, EXCEPINFO *, UINT *) override
     {
-        if (flags == DISPATCH_METHOD && params && params->cArgs == 0)
-            events.append(dispId);
+        if (flags != DISPATCH_METHOD || !params)
+            return E_INVALIDARG;
+        events.append(dispId);
+        for (UINT i = 0; i < params->cArgs; ++i)
+            if (params->rgvarg[i].vt == VT_BSTR)
+                messages.append(QString::fromUtf16(params->rgvarg[i].bstrVal));
         return S_OK;
     }
 

@@ -9,6 +9,7 @@
 #include "activex/vxform.h"
 #include "activex/vxformobject.h"
 #include "controls/smallbutton.h"
+#include "base/zipper.h"
 #include "core/vxframe.h"
 #include "support/testsupport.h"
 #include "viewer/vxinfo.h"
@@ -220,7 +221,48 @@ TEST_F(ControlTest, UndecompressibleDataStillRaisesAfterGet)
     Connect(control, &sink);
     Load(ServedFolder() + "/plain.txt");
     EXPECT_TRUE(TestDialogs().WasShown(CannotRead));
-    EXPECT_EQ(sink.events, QList<DISPID>{DISPID_AfterGet});
+    EXPECT_EQ(sink.events, (QList<DISPID>{DISPID_OnError, DISPID_AfterGet}));
+    EXPECT_EQ(sink.messages.join('|'), CannotRead);
+}
+
+struct FailedLoadCase
+{
+    const char *name;
+    QString url;
+    // The message the host is given, or with a leading "~" its start.
+    QString error;
+};
+
+// The host learns why no form arrived; what the control had stays.
+TEST_F(ControlTest, FailedFetchOrReadTellsTheHostWhy)
+{
+    QTemporaryDir dir;
+    QByteArray notXml("compressed, but no XML");
+    TZipper::Compress(notXml);
+    WriteFileBytes(dir.filePath("notxml.vxf"), notXml);
+    const FailedLoadCase cases[] = {
+        {"MissingFile", dir.filePath("missing.vxf"), "Resource not fond"},
+        {"MissingFileUrl", "file://" + dir.filePath("missing.vxf"), "Resource not fond"},
+        {"Https", "https://127.0.0.1:1/sample.vxf", "Resource not fond"},
+        {"CompressedButNotXml", dir.filePath("notxml.vxf"), "~XML parse error"},
+    };
+    Connect(control, &sink);
+    for (const FailedLoadCase &c : cases) {
+        SCOPED_TRACE(c.name);
+        sink.events.clear();
+        sink.messages.clear();
+        TestDialogs().ClearHistory();
+        Load(c.url);
+        EXPECT_EQ(sink.events, QList<DISPID>{DISPID_OnError});
+        const QString message = sink.messages.join('|');
+        if (c.error.startsWith('~'))
+            EXPECT_TRUE(message.startsWith(c.error.mid(1))) << message.toStdString();
+        else
+            EXPECT_EQ(message, c.error);
+    }
+    Load(Sample());
+    Load(dir.filePath("missing.vxf"));
+    EXPECT_EQ(form->Information("Title"), "Membership application") << "a failed fetch keeps the form";
 }
 
 TEST_F(ControlTest, SaveFormAsAlwaysAsksAndProposesTheLastName)

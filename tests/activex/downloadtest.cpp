@@ -30,7 +30,6 @@ protected:
     {
         QDir(ServedFolder()).mkpath(QStringLiteral("private"));
         QFile::copy(ServedFolder() + "/sample.vxf", ServedFolder() + "/private/sample.vxf");
-        WriteFileBytes(ServedFolder() + "/with space.vxf", ReadFileBytes(ServedFolder() + "/sample.vxf"));
         http = new TTestServer(TTestServer::Http, ServedFolder());
         ftp = new TTestServer(TTestServer::Ftp, ServedFolder());
     }
@@ -81,6 +80,10 @@ INSTANTIATE_TEST_SUITE_P(
         DownloadCase{"FtpWithUserPasswordAndPort", "ftp://alice:s3cret@127.0.0.1:{ftp}/sample.vxf", true, "ftp"},
         DownloadCase{"FtpShorthandGoesByFtp", "ftp.localhost:{ftp}/sample.vxf", true, "ftp"},
         DownloadCase{"FtpWrongPassword", "ftp://alice:wrong@127.0.0.1:{ftp}/sample.vxf", false, "ftp", "~530"},
+        DownloadCase{"FtpNameWithSpace", "ftp://alice:s3cret@127.0.0.1:{ftp}/with space.vxf", true, "ftp"},
+        DownloadCase{"FtpEscapeIsPartOfTheName", "ftp://alice:s3cret@127.0.0.1:{ftp}/form%41.vxf", true, "ftp"},
+        DownloadCase{"FtpFileInFolder", "ftp://alice:s3cret@127.0.0.1:{ftp}/private/sample.vxf", true, "ftp"},
+        DownloadCase{"FtpMissingFile", "ftp://alice:s3cret@127.0.0.1:{ftp}/missing.vxf", false, "ftp", "~550"},
         DownloadCase{"FtpPortNotANumberIs21", "ftp://alice:s3cret@127.0.0.1:ftp/sample.vxf", false, "ftp", "~port 21"},
         DownloadCase{"UpperCaseProtocolIsAFileName", "HTTP://127.0.0.1:{http}/sample.vxf", false, "HTTP", NotFound},
         DownloadCase{"MixedCaseFtpIsAFileName", "Ftp://alice:s3cret@127.0.0.1:{ftp}/sample.vxf", false, "Ftp", NotFound},

@@ -3,11 +3,14 @@
 #include <QCoreApplication>
 #include <QDeadlineTimer>
 #include <QFileInfo>
+#include <QImage>
 #include <QProcess>
+#include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
 #include "activex/classregistry.h"
+#include "activex/vxform.h"
 #include "support/testsupport.h"
 #include "comtestsupport.h"
 #include "testservers.h"
@@ -218,7 +221,78 @@ TEST_P(HostProgramTest, ShowsTheFormPrintsAfterGetAndAnswersEachQuery)
 INSTANTIATE_TEST_SUITE_P(Urls, HostProgramTest,
                          testing::Values(HostCase{"Http", "http://127.0.0.1:{http}/sample.vxf"},
                                          HostCase{"Ftp", "ftp://alice:s3cret@127.0.0.1:{ftp}/sample.vxf"},
-                                         HostCase{"FtpShorthand", "ftp.localhost:{ftp}/sample.vxf"}),
+                                         HostCase{"FtpShorthand", "ftp.localhost:{ftp}/sample.vxf"},
+                                         HostCase{"FtpNameWithSpace", "ftp://alice:s3cret@127.0.0.1:{ftp}/with space.vxf"},
+                                         HostCase{"FtpEscapeIsPartOfTheName", "ftp://127.0.0.1:{ftp}/form%41.vxf"}),
                          [](const testing::TestParamInfo<HostCase> &info) { return std::string(info.param.name); });
+
+TEST_F(LibraryTest, ScreenshotAloneEndsOnceTheFormHasArrived)
+{
+    QTemporaryDir dir;
+    const QString shot = dir.filePath("form.png");
+    const HostRun run = RunHost({"--param", "URL=" + ServedFolder() + "/sample.vxf", "--screenshot", shot});
+    EXPECT_EQ(run.status, 0) << run.err.toStdString();
+    EXPECT_EQ(run.out, QStringList{"AfterGet"});
+    const QImage picture(shot);
+    EXPECT_GT(picture.width(), TVxForm::DesignWidth) << "the window holds the whole form";
+}
+
+struct HostFailureCase
+{
+    const char *name;
+    const char *url; // {http}, {ftp}: the servers' ports; {dir}: the served folder
+    const char *error; // part of the control's message
+};
+
+class HostFailureTest : public LibraryTest, public testing::WithParamInterface<HostFailureCase>
+{
+};
+
+// A script must not wait for a form that will not come: the run ends with
+// the control's message, whether it asked questions or wanted a picture.
+TEST_P(HostFailureTest, EndsWithTheControlsMessageAndAFailingStatus)
+{
+    TTestServer http(TTestServer::Http, ServedFolder());
+    TTestServer ftp(TTestServer::Ftp, ServedFolder());
+    ASSERT_TRUE(http.Port() && ftp.Port());
+    const QString url = QString(GetParam().url)
+                            .replace("{http}", QString::number(http.Port()))
+                            .replace("{ftp}", QString::number(ftp.Port()))
+                            .replace("{dir}", ServedFolder());
+    QTemporaryDir dir;
+    const QString shot = dir.filePath("form.png");
+    for (const QStringList &ending : {QStringList{"--query", "Information:Title"}, QStringList{"--screenshot", shot}}) {
+        SCOPED_TRACE(ending.first().toStdString());
+        const HostRun run = RunHost(QStringList{"--param", "URL=" + url} + ending);
+        EXPECT_EQ(run.status, 1) << run.err.toStdString();
+        EXPECT_TRUE(run.err.contains(GetParam().error)) << run.err.toStdString();
+        EXPECT_TRUE(run.out.isEmpty() || run.out == QStringList{"AfterGet"}) << "no answers: " << run.out.join('|').toStdString();
+        EXPECT_FALSE(QFile::exists(shot));
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Sources, HostFailureTest,
+    testing::Values(HostFailureCase{"HttpNotFound", "http://127.0.0.1:{http}/missing.vxf", "404 File not found"},
+                    HostFailureCase{"FtpMissingFile", "ftp://alice:s3cret@127.0.0.1:{ftp}/missing.vxf", "550"},
+                    HostFailureCase{"FtpWrongPassword", "ftp://alice:wrong@127.0.0.1:{ftp}/sample.vxf", "530"},
+                    HostFailureCase{"Https", "https://127.0.0.1:{http}/sample.vxf", "Resource not fond"},
+                    HostFailureCase{"MissingFileUrl", "file://{dir}/missing.vxf", "Resource not fond"},
+                    HostFailureCase{"NotAForm", "{dir}/plain.txt", "Can't read form properly. It may be a newer file version."}),
+    [](const testing::TestParamInfo<HostFailureCase> &info) { return std::string(info.param.name); });
+
+// A server that takes the connection and never answers, and a run given no
+// URL at all: the time limit ends both.
+TEST_F(LibraryTest, NoFormWithinTheTimeLimitEndsTheRun)
+{
+    TTestServer silent(TTestServer::Silent, ServedFolder());
+    ASSERT_NE(silent.Port(), 0);
+    const QString url = QStringLiteral("URL=http://127.0.0.1:%1/sample.vxf").arg(silent.Port());
+    for (const QStringList &arguments : {QStringList{"--param", url}, QStringList{}}) {
+        const HostRun run = RunHost(arguments + QStringList{"--timeout", "1", "--query", "Information:Title"});
+        EXPECT_EQ(run.status, 1);
+        EXPECT_TRUE(run.err.contains("No form arrived within 1 seconds")) << run.err.toStdString();
+    }
+}
 
 } // namespace

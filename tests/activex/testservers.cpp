@@ -12,7 +12,7 @@ TTestServer::TTestServer(Kind kind, const QString &root)
 {
     m_process.setProgram(QStringLiteral("/usr/bin/python3"));
     m_process.setArguments({SourceDir() + QStringLiteral("/tests/activex/testservers.py"),
-                            kind == Http ? QStringLiteral("http") : QStringLiteral("ftp"), root});
+                            QString::fromLatin1(kind == Http ? "http" : kind == Ftp ? "ftp" : "silent"), root});
     m_process.setProcessChannelMode(QProcess::SeparateChannels);
     m_process.start();
     const QDeadlineTimer deadline(20000);
@@ -32,7 +32,11 @@ QString ServedFolder()
 {
     static QTemporaryDir folder;
     static const bool filled = [] {
-        QFile::copy(SourceDir() + QStringLiteral("/samples/sample.vxf"), folder.filePath(QStringLiteral("sample.vxf")));
+        const QByteArray sample = ReadFileBytes(SourceDir() + QStringLiteral("/samples/sample.vxf"));
+        WriteFileBytes(folder.filePath(QStringLiteral("sample.vxf")), sample);
+        WriteFileBytes(folder.filePath(QStringLiteral("with space.vxf")), sample);
+        // Only the name as written exists: a decoded "%41" would ask for formA.vxf.
+        WriteFileBytes(folder.filePath(QStringLiteral("form%41.vxf")), sample);
         WriteFileBytes(folder.filePath(QStringLiteral("plain.txt")), "not a form\n");
         return true;
     }();

@@ -2,8 +2,8 @@
 
 http ROOT: serves ROOT; everything under /private/ needs basic authentication
 as alice:s3cret. ftp ROOT: pyftpdlib with user alice, password s3cret, and
-anonymous, both at home in ROOT.
-Both listen on 127.0.0.1 on a free port, print it on the first line and serve
+anonymous, both at home in ROOT. silent ROOT: takes connections and never
+answers. All listen on 127.0.0.1 on a free port, print it on the first line and serve
 until killed.
 """
 import base64
@@ -56,5 +56,17 @@ def serve_ftp(root):
     server.serve_forever()
 
 
+def serve_silent(root):
+    import socket
+
+    listener = socket.socket()
+    listener.bind(("127.0.0.1", 0))
+    listener.listen()
+    print(listener.getsockname()[1], flush=True)
+    held = []
+    while True:
+        held.append(listener.accept()[0])
+
+
 if __name__ == "__main__":
-    {"http": serve_http, "ftp": serve_ftp}[sys.argv[1]](sys.argv[2])
+    {"http": serve_http, "ftp": serve_ftp, "silent": serve_silent}[sys.argv[1]](sys.argv[2])
