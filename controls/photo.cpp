@@ -4,8 +4,10 @@
 #include <QFile>
 #include <QEvent>
 #include <QFileInfo>
-#include <QFontMetrics>
+#include <QFontMetricsF>
 #include <QPainter>
+
+#include <cmath>
 
 #include "base/dialogs.h"
 #include "base/imagedata.h"
@@ -169,8 +171,10 @@ void TPhoto::paintEvent(QPaintEvent *event)
     }
     painter.setFont(font());
     painter.setPen(ColorToQColor(FontColor(this)));
-    const QRect line = NameLine(painter.fontMetrics(), pictureRect.top() + pictureRect.height());
-    const QString name = painter.fontMetrics().elidedText(m_fileName, Qt::ElideMiddle, line.width());
+    // Fractional widths: a rounded one can shorten a name that fits.
+    const QFontMetricsF metrics(painter.font());
+    const QRect line = NameLine(metrics, pictureRect.top() + pictureRect.height());
+    const QString name = metrics.elidedText(m_fileName, Qt::ElideMiddle, line.width());
     painter.drawText(line, Qt::AlignLeft | Qt::AlignTop | Qt::TextSingleLine, name);
 }
 
@@ -178,11 +182,12 @@ void TPhoto::paintEvent(QPaintEvent *event)
 // at most up to the buttons, rather than losing its end at the border; only
 // a name too long even then is shortened, in its middle, so that its
 // extension stays readable.
-QRect TPhoto::NameLine(const QFontMetrics &metrics, int top) const
+QRect TPhoto::NameLine(const QFontMetricsF &metrics, int top) const
 {
     const QRect client = contentsRect();
     const int right = client.right() + 1 - NameMargin;
     const int nearest = m_buttons.OpenButton()->geometry().right() + 1 + NameMargin;
-    const int left = qMax(nearest, qMin(client.left() + NameLeft, right - metrics.horizontalAdvance(m_fileName)));
+    const int nameWidth = int(std::ceil(metrics.horizontalAdvance(m_fileName)));
+    const int left = qMax(nearest, qMin(client.left() + NameLeft, right - nameWidth));
     return QRect(left, top, qMax(0, right - left), qMax(0, height() - top));
 }

@@ -6,7 +6,7 @@
 #include "controls/attachbuttons.h"
 #include "controls/kocontrol.h"
 
-class QFontMetrics;
+class QFontMetricsF;
 class QIODevice;
 
 // One JPEG photo carried inside a form and shown above the add, delete and
@@ -67,7 +67,7 @@ private:
     QRect PictureArea() const;
     void PlaceButtons();
     // Where the file name is drawn, below the picture from Top on.
-    QRect NameLine(const QFontMetrics &metrics, int top) const;
+    QRect NameLine(const QFontMetricsF &metrics, int top) const;
     void TakeFocus();
 
     qint32 m_maxSize = DefaultMaxSize;

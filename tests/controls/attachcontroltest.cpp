@@ -446,8 +446,7 @@ std::optional<std::pair<int, int>> InkColumns(const QImage &image, const QRect &
 // never runs past the client area.
 TEST(PhotoTest, NameIsShownWholeWhereverItFits)
 {
-    QFont font;
-    font.setPixelSize(11);
+    const QFont font(QStringLiteral("MS Sans Serif"), 8); // what forms use
     const QFontMetrics metrics(font);
     // Too narrow for the name at column 80, wide enough from the buttons on.
     const int narrow = 80 + metrics.horizontalAdvance("photo.jpg");
@@ -459,6 +458,7 @@ TEST(PhotoTest, NameIsShownWholeWhereverItFits)
     } cases[] = {
         {200, "wide.jpg", true},
         {narrow, "photo.jpg", true},
+        {120, "photo.jpg", true}, // the photo of the sample form
         {narrow, "a rather long name for a photo.jpg", false},
     };
     for (const auto &c : cases) {
@@ -481,7 +481,9 @@ TEST(PhotoTest, NameIsShownWholeWhereverItFits)
         EXPECT_LT(ink->second, lastColumn) << "clear of the border";
         const int inkWidth = ink->second - ink->first + 1;
         if (c.whole) {
-            EXPECT_GE(inkWidth, metrics.tightBoundingRect(c.name).width() - 1);
+            // Painting and measuring may differ by a pixel or two; a lost
+            // letter costs more.
+            EXPECT_GE(inkWidth, metrics.tightBoundingRect(c.name).width() - 3);
             if (c.width == 200)
                 EXPECT_NEAR(ink->first, client.left() + 80, 1) << "at column 80 when it fits";
         } else {
