@@ -61,7 +61,8 @@ QString TCommonFileDialog::QtFilter(const QString &filter)
 
 TModalResult TCommonFileDialog::ConfirmSave() const
 {
-    return Dialogs().MessageDlg(QStringLiteral("Save ") + FileName + QStringLiteral(" first?"),
+    const QString name = FileName.isEmpty() ? DocumentTitle : FileName;
+    return Dialogs().MessageDlg(QStringLiteral("Save ") + name + QStringLiteral(" first?"),
                                 TMsgDlgType::Confirmation, mbYes | mbNo | mbCancel);
 }
 

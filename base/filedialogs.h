@@ -30,6 +30,9 @@ public:
     TOpenOptions Options = ofOverwritePrompt | ofHideReadOnly | ofEnableSizing;
     QString InitialDir;
     QString FileName;
+    // What the save question calls a document that has no file name (yet or
+    // any more), such as its title; empty by default.
+    QString DocumentTitle;
     QString Title;
     // "Description|*.ext;*.ext2|..." pairs.
     QString Filter;
@@ -41,7 +44,8 @@ public:
     // True when a file was chosen; it is then in FileName.
     bool ExecuteOpen();
     bool ExecuteSave();
-    // "Save <FileName> first?" with Yes, No and Cancel.
+    // "Save <FileName> first?" with Yes, No and Cancel; DocumentTitle stands
+    // in for an empty FileName.
     TModalResult ConfirmSave() const;
     // Copies of FileName made before it is saved over; a copy that cannot be
     // made (no file yet, no access) is silently skipped.

@@ -98,6 +98,20 @@ QString TFileManager::VirtualDirPath(int dir)
     return WithTrailingSlash(path);
 }
 
+bool TFileManager::IsInVirtualDir(const QString &fileName, int dir)
+{
+    const QString folder = QDir::cleanPath(LocationPath(dir));
+    if (!QDir::isAbsolutePath(folder) || QDir(folder).isRoot())
+        return false;
+    const QString home = QDir::homePath();
+    if (folder == QDir::cleanPath(home))
+        return false;
+    const QString canonical = QFileInfo(folder).canonicalFilePath();
+    if (!canonical.isEmpty() && canonical == QFileInfo(home).canonicalFilePath())
+        return false;
+    return QDir::cleanPath(fileName).startsWith(folder + QLatin1Char('/'));
+}
+
 QString TFileManager::AppDataFolder(const QString &subPath)
 {
     QString sub = ToSlashes(subPath);

@@ -16,6 +16,11 @@ public:
     // The folder with a trailing separator; any unknown value means vdMyDocs.
     // Throws EVxError when the folder has no path on this system.
     static QString VirtualDirPath(int dir);
+    // Whether FileName lies inside the folder, compared as cleaned paths and
+    // whole path components. A folder that resolves to the home folder or the
+    // root (the desktop does once ~/Desktop is removed) holds every file and
+    // so counts as no folder at all; so does one with no path here.
+    static bool IsInVirtualDir(const QString &fileName, int dir);
     // AppData + SubPath (backslashes or slashes), created when missing, with a
     // trailing separator.
     static QString AppDataFolder(const QString &subPath);

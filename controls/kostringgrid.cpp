@@ -535,6 +535,7 @@ void TKoStringGrid::keyPressEvent(QKeyEvent *event)
         case Qt::Key_Up:
             if (IsCurrentRowEmpty() && Row() == RowCount() - 1 && RowCount() > 2) {
                 DeleteRowAt(Row());
+                m_modified = true;
                 event->accept();
                 return;
             }

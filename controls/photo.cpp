@@ -4,7 +4,10 @@
 #include <QFile>
 #include <QEvent>
 #include <QFileInfo>
+#include <QFontMetricsF>
 #include <QPainter>
+
+#include <cmath>
 
 #include "base/dialogs.h"
 #include "base/imagedata.h"
@@ -12,10 +15,13 @@
 #include "base/vxerror.h"
 #include "base/widgetcolors.h"
 #include "controls/controlfiles.h"
+#include "controls/smallbutton.h"
 
 namespace {
 
 constexpr int NameLeft = 80;
+// Room kept free between the name and the open button or the border.
+constexpr int NameMargin = 3;
 
 } // namespace
 
@@ -165,8 +171,23 @@ void TPhoto::paintEvent(QPaintEvent *event)
     }
     painter.setFont(font());
     painter.setPen(ColorToQColor(FontColor(this)));
-    const int x = contentsRect().left() + NameLeft;
-    const int y = pictureRect.top() + pictureRect.height();
-    painter.drawText(QRect(x, y, qMax(0, width() - x), qMax(0, height() - y)),
-                     Qt::AlignLeft | Qt::AlignTop | Qt::TextSingleLine, m_fileName);
+    // Fractional widths: a rounded one can shorten a name that fits.
+    const QFontMetricsF metrics(painter.font());
+    const QRect line = NameLine(metrics, pictureRect.top() + pictureRect.height());
+    const QString name = metrics.elidedText(m_fileName, Qt::ElideMiddle, line.width());
+    painter.drawText(line, Qt::AlignLeft | Qt::AlignTop | Qt::TextSingleLine, name);
+}
+
+// The name starts at column 80 when it fits there. A longer one moves left,
+// at most up to the buttons, rather than losing its end at the border; only
+// a name too long even then is shortened, in its middle, so that its
+// extension stays readable.
+QRect TPhoto::NameLine(const QFontMetricsF &metrics, int top) const
+{
+    const QRect client = contentsRect();
+    const int right = client.right() + 1 - NameMargin;
+    const int nearest = m_buttons.OpenButton()->geometry().right() + 1 + NameMargin;
+    const int nameWidth = int(std::ceil(metrics.horizontalAdvance(m_fileName)));
+    const int left = qMax(nearest, qMin(client.left() + NameLeft, right - nameWidth));
+    return QRect(left, top, qMax(0, right - left), qMax(0, height() - top));
 }

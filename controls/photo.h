@@ -6,6 +6,7 @@
 #include "controls/attachbuttons.h"
 #include "controls/kocontrol.h"
 
+class QFontMetricsF;
 class QIODevice;
 
 // One JPEG photo carried inside a form and shown above the add, delete and
@@ -65,6 +66,8 @@ private:
     // sit below it.
     QRect PictureArea() const;
     void PlaceButtons();
+    // Where the file name is drawn, below the picture from Top on.
+    QRect NameLine(const QFontMetricsF &metrics, int top) const;
     void TakeFocus();
 
     qint32 m_maxSize = DefaultMaxSize;

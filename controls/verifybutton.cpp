@@ -187,13 +187,18 @@ TStringValidate::TStringValidate(QWidget *parent) : TVerifyButton(QStringLiteral
 
 double TStringValidate::GetValue() const
 {
-    return LinkedText().length();
+    return TextLength();
+}
+
+int TStringValidate::TextLength() const
+{
+    return int(LinkedText().length());
 }
 
 void TStringValidate::ValidateValue(bool &valid)
 {
     // Blanks count: the length is the one the reply holds.
-    const int length = LinkedText().length();
+    const int length = TextLength();
     if (Required() || length > 0)
         valid = length >= 1 && length >= m_minLength && length <= m_maxLength;
 }

@@ -100,6 +100,8 @@ protected:
     // The text's length.
     double GetValue() const override;
     void ValidateValue(bool &valid) override;
+    // The length of the bound control's text as its owner counts it.
+    virtual int TextLength() const;
 
 private:
     int m_minLength = 0;

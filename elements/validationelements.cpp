@@ -2,6 +2,7 @@
 
 #include "core/element.h"
 #include "core/vxframe.h"
+#include "elements/vxmemo.h"
 #include "xml/xmlvalues.h"
 
 namespace {
@@ -25,6 +26,13 @@ void TVxTextValidate::Click()
 {
     if (!Designing(m_link))
         TStringValidate::Click();
+}
+
+int TVxTextValidate::TextLength() const
+{
+    if (const auto *memo = qobject_cast<const TVxMemo *>(LinkedControl()))
+        return int(memo->Lines().length());
+    return TStringValidate::TextLength();
 }
 
 TVxNumberValidate::TVxNumberValidate(QObject *owner)

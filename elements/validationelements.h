@@ -96,6 +96,10 @@ public:
 
     void Click() override;
 
+protected:
+    // A memo's text is its lines joined by CR LF, as the form file keeps it.
+    int TextLength() const override;
+
 private:
     TVxTextValidateLink *m_link;
 };

@@ -3,7 +3,6 @@
 #include <QCloseEvent>
 #include <QFile>
 #include <QFileInfo>
-#include <QGuiApplication>
 #include <QScreen>
 #include <QScrollBar>
 
@@ -91,6 +90,7 @@ void TMainForm::ShowWelcomeForm()
     QFile welcome(QString::fromLatin1(WelcomeResource));
     welcome.open(QIODevice::ReadOnly);
     m_frame->LoadFromStream(welcome, 0);
+    FileWorkDialog->DocumentTitle = m_frame->DisplayTitle();
     FitToForm();
     LockMaxSize();
     TDelayObject::Create(0, [this] { OpenWhenOnScreen(); }, this);
@@ -166,9 +166,10 @@ void TMainForm::UpdateCaption()
     const TWinPage *page = m_frame->ActivePage();
     const QString caption = QStringLiteral("Vx Form - ") + m_frame->DisplayTitle() + QStringLiteral(" : ")
                             + (page ? page->Caption() : QString());
+    // The window's title is also its task-bar text. The caption stays out of
+    // the application's display name: Qt appends that name to the title of
+    // every window, this one and each dialog alike.
     setWindowTitle(caption);
-    // The task-bar text and the title of the program's message boxes.
-    QGuiApplication::setApplicationDisplayName(caption);
 }
 
 void TMainForm::closeEvent(QCloseEvent *event)
@@ -198,6 +199,9 @@ void TMainForm::Command(TFileDialogState cmd)
     switch (cmd) {
     case flsOpen:
         m_frame->LoadFromFile(FileWorkDialog->FileName);
+        // The folder rule may leave the form without a file name; the save
+        // question then names it by its title.
+        FileWorkDialog->DocumentTitle = m_frame->DisplayTitle();
         FitToForm();
         LockMaxSize();
         ApplyFolderRule();
@@ -224,11 +228,9 @@ void TMainForm::Command(TFileDialogState cmd)
 // overwritten: its next save goes through Save As into the documents folder.
 void TMainForm::ApplyFolderRule()
 {
-    const QString desktop = TFileManager::VirtualDirPath(vdDesktop);
-    const QString documents = TFileManager::VirtualDirPath(vdMyDocs);
     const QString &fileName = FileWorkDialog->FileName;
-    if (fileName.contains(desktop) || fileName.contains(documents))
+    if (TFileManager::IsInVirtualDir(fileName, vdDesktop) || TFileManager::IsInVirtualDir(fileName, vdMyDocs))
         return;
-    FileWorkDialog->InitialDir = documents;
     FileWorkDialog->FileName.clear();
+    FileWorkDialog->InitialDir = TFileManager::VirtualDirPath(vdMyDocs);
 }

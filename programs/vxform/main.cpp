@@ -53,7 +53,9 @@ int main(int argc, char **argv)
 {
     TVxApplication app(argc, argv);
     RegisterElementClasses();
-    app.setApplicationDisplayName(QStringLiteral("Vx Form"));
+    // The name, not the display name: Qt would append a display name to the
+    // title of every window and dialog.
+    app.setApplicationName(QStringLiteral("Vx Form"));
     QStringList args = app.arguments().mid(1);
     const QString screenshot = TakeOption(args, QStringLiteral("--screenshot"));
     const QString page = TakeOption(args, QStringLiteral("--page"));

@@ -130,6 +130,27 @@ INSTANTIATE_TEST_SUITE_P(Workflow, FileWorkDialogOrder, testing::Values(
                  {"Before:New", "Command:New"}, {"Save /forms/a.vxf first?"}, ""}),
     [](const testing::TestParamInfo<WorkflowCase> &info) { return std::string(info.param.name); });
 
+// A document kept away from its file (a form that must not be saved over)
+// is still named in the question; a file name always wins.
+TEST(FileWorkDialog, SaveQuestionNamesAnUnnamedDocumentByItsTitle)
+{
+    const struct
+    {
+        QString fileName;
+        QString question;
+    } cases[] = {{"", "Save Report first?"}, {A, "Save /forms/a.vxf first?"}};
+    for (const auto &c : cases) {
+        RecordingOwner owner;
+        owner.modified = true;
+        owner.dialog.FileName = c.fileName;
+        owner.dialog.DocumentTitle = QStringLiteral("Report");
+        TestDialogs().ClearHistory();
+        TestDialogs().QueueAnswer(mrCancel);
+        EXPECT_FALSE(owner.dialog.CloseQuery());
+        EXPECT_EQ(ShownBoxes(), QStringList{c.question});
+    }
+}
+
 TEST(FileWorkDialog, FailedCommandKeepsThePreviousFileName)
 {
     RecordingOwner owner;

@@ -41,6 +41,53 @@ TEST(FileManager, VirtualDirsAreFoldersWithTrailingSlash)
     EXPECT_EQ(TFileManager::VirtualDirPath(vdCommonDocuments + 1), TFileManager::VirtualDirPath(vdMyDocs));
 }
 
+struct InFolderCase
+{
+    const char *name;
+    QByteArray desktop; // as xdg-user-dirs writes it; empty for the default
+    QString file;       // "~" stands for the home folder
+    bool inside;
+};
+
+// A file is in a special folder only below it, whole path component by
+// component; a folder that takes in the home folder or everything counts as
+// none.
+TEST(FileManager, IsInVirtualDir)
+{
+    const QString home = QDir::homePath();
+    QFile::link(home, home + "/HomeLink");
+    QDir().mkpath(Env("XDG_CONFIG_HOME"));
+    const QString userDirs = Env("XDG_CONFIG_HOME") + "/user-dirs.dirs";
+    const InFolderCase cases[] = {
+        {"directly inside", "", "~/Desktop/a.vxf", true},
+        {"in a subfolder", "", "~/Desktop/forms/a.vxf", true},
+        {"through redundant separators and dots", "", "~/Desktop//forms/./a.vxf", true},
+        {"the folder itself", "", "~/Desktop", false},
+        {"a sibling with a longer name", "", "~/Desktop2/a.vxf", false},
+        {"a path that only ends like the folder", "", "/srv~/Desktop/a.vxf", false},
+        {"out again through ..", "", "~/Desktop/../Downloads/a.vxf", false},
+        {"relative", "", "Desktop/a.vxf", false},
+        {"configured with a trailing slash", "\"$HOME/Desk/\"", "~/Desk/a.vxf", true},
+        {"the home folder", "\"$HOME/\"", "~/Downloads/a.vxf", false},
+        {"the home folder without slash", "\"$HOME\"", "~/a.vxf", false},
+        {"a link to the home folder", "\"$HOME/HomeLink\"", "~/HomeLink/a.vxf", false},
+        {"the root", "\"/\"", "/srv/a.vxf", false},
+    };
+    for (const InFolderCase &c : cases) {
+        if (c.desktop.isEmpty())
+            QFile::remove(userDirs);
+        else
+            WriteFileBytes(userDirs, "XDG_DESKTOP_DIR=" + c.desktop + "\n");
+        QString file = c.file;
+        file.replace("~", home);
+        EXPECT_EQ(TFileManager::IsInVirtualDir(file, vdDesktop), c.inside) << c.name;
+    }
+    QFile::remove(userDirs);
+    QFile::remove(home + "/HomeLink");
+    EXPECT_FALSE(TFileManager::IsInVirtualDir(home + "/Documents/a.vxf", vdDesktop)) << "another special folder";
+    EXPECT_TRUE(TFileManager::IsInVirtualDir(home + "/Documents/a.vxf", vdMyDocs));
+}
+
 TEST(FileManager, AppDataFolderIsCreatedWithParents)
 {
     const QString folder = TFileManager::AppDataFolder("Halvern\\vxform\\Forms\\");

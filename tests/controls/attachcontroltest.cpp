@@ -2,6 +2,7 @@
 #include <QDesktopServices>
 #include <QDir>
 #include <QFileInfo>
+#include <QFontMetrics>
 #include <QImage>
 #include <QStandardPaths>
 #include <QTemporaryDir>
@@ -9,6 +10,9 @@
 #include <QUrl>
 
 #include <gtest/gtest.h>
+
+#include <optional>
+#include <utility>
 
 #include "base/filemanager.h"
 #include "base/vxerror.h"
@@ -421,6 +425,71 @@ TEST(PhotoTest, WidePictureIsFittedFromTheTopLeftWithItsNameBelow)
     tallStream.open(QIODevice::ReadOnly);
     photo.LoadFromStream(tallStream);
     EXPECT_EQ(photo.PictureRect(), QRect(0, 0, 50, 178));
+}
+
+// Where the name line has ink, as [first, last] columns; empty when none.
+std::optional<std::pair<int, int>> InkColumns(const QImage &image, const QRect &area, const QColor &background)
+{
+    std::optional<std::pair<int, int>> columns;
+    for (int x = area.left(); x <= area.right(); ++x) {
+        if (!AnyInk(image, QRect(x, area.top(), 1, area.height()), background))
+            continue;
+        if (!columns)
+            columns = std::pair(x, x);
+        columns->second = x;
+    }
+    return columns;
+}
+
+// The name starts at column 80 when there is room; a longer one moves left
+// towards the buttons, and only one too long even then is shortened. It
+// never runs past the client area.
+TEST(PhotoTest, NameIsShownWholeWhereverItFits)
+{
+    const QFont font(QStringLiteral("MS Sans Serif"), 8); // what forms use
+    const QFontMetrics metrics(font);
+    // Too narrow for the name at column 80, wide enough from the buttons on.
+    const int narrow = 80 + metrics.horizontalAdvance("photo.jpg");
+    const struct
+    {
+        int width;
+        QString name;
+        bool whole;
+    } cases[] = {
+        {200, "wide.jpg", true},
+        {narrow, "photo.jpg", true},
+        {120, "photo.jpg", true}, // the photo of the sample form
+        {narrow, "a rather long name for a photo.jpg", false},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name.toStdString());
+        TPhoto photo;
+        photo.SetColor(clWhite);
+        photo.setFont(font);
+        photo.resize(c.width, 150);
+        photo.SetFileName(c.name);
+        photo.show();
+        const QImage image = photo.grab().toImage();
+        const QRect client = photo.contentsRect();
+        const int buttonsEnd = photo.Buttons().OpenButton()->geometry().right();
+        const int lineTop = photo.PictureRect().bottom() + 1;
+        // The border's inner line takes the client area's last column.
+        const int lastColumn = client.right() - 1;
+        const auto ink = InkColumns(image, QRect(buttonsEnd + 1, lineTop, lastColumn - buttonsEnd, metrics.height()),
+                                    Qt::white);
+        ASSERT_TRUE(ink.has_value());
+        EXPECT_LT(ink->second, lastColumn) << "clear of the border";
+        const int inkWidth = ink->second - ink->first + 1;
+        if (c.whole) {
+            // Painting and measuring may differ by a pixel or two; a lost
+            // letter costs more.
+            EXPECT_GE(inkWidth, metrics.tightBoundingRect(c.name).width() - 3);
+            if (c.width == 200)
+                EXPECT_NEAR(ink->first, client.left() + 80, 1) << "at column 80 when it fits";
+        } else {
+            EXPECT_LE(ink->first, buttonsEnd + 8) << "it takes the room from just past the buttons";
+        }
+    }
 }
 
 } // namespace

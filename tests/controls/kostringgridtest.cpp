@@ -125,12 +125,16 @@ TEST(KoStringGridTest, ArrowKeysAddAndDropTheLastRow)
     EXPECT_EQ(grid.Row(), 3) << "and moves into it";
     EXPECT_TRUE(grid.Modified());
 
+    grid.SetModified(false); // as when the form is saved
     QTest::keyClick(&grid, Qt::Key_Up);
     EXPECT_EQ(grid.RowCount(), 3) << "Up on the empty last row removes it";
     EXPECT_EQ(grid.Row(), 2);
+    EXPECT_TRUE(grid.Modified()) << "a removed row is a change";
+    grid.SetModified(false);
     QTest::keyClick(&grid, Qt::Key_Up);
     EXPECT_EQ(grid.RowCount(), 3) << "a filled row stays";
     EXPECT_EQ(grid.Row(), 1);
+    EXPECT_FALSE(grid.Modified()) << "moving up changes nothing";
 
     TKoStringGrid fresh;
     QTest::keyClick(&fresh, Qt::Key_Up);

@@ -13,6 +13,7 @@
 #include "elements/validationelements.h"
 #include "elements/vxcheckbox.h"
 #include "elements/vxedit.h"
+#include "elements/vxmemo.h"
 #include "elementtestsupport.h"
 #include "support/testsupport.h"
 
@@ -237,6 +238,26 @@ TEST(ValidationElementsTest, OnlyRequiredElementsRefuseTheFormButEveryMarkShows)
                                     "<Edit1 Class=\"TVxEdit\"><Text>" + QByteArray(c.text) + "</Text></Edit1>"));
         EXPECT_EQ(frame.ValidateAll(), c.accepted) << c.required << " \"" << c.text << "\"";
         EXPECT_EQ(Button(frame, "V1")->State(), c.state) << c.required << " \"" << c.text << "\"";
+    }
+}
+
+// A memo's text is its lines joined by CR LF, as the form file keeps it, so
+// each line break counts two characters.
+TEST(ValidationElementsTest, MemoLengthCountsLineBreaksAsTheFileDoes)
+{
+    const struct
+    {
+        const char *lines;
+        bool accepted;
+        double length;
+    } cases[] = {{"abcde", true, 5}, {"ab\r\ncd", false, 6}, {"a\r\nb", true, 4}};
+    for (const auto &c : cases) {
+        TVxFrame frame;
+        LoadInto(frame, OnePageForm("<Memo1 Class=\"TVxMemo\"/><V1 Class=\"TVxTextValidate\"><Required>True</Required>"
+                                    "<MyControl>Memo1</MyControl><MinLength>1</MinLength><MaxLength>5</MaxLength></V1>"));
+        Element<TVxMemo>(frame, "Memo1")->SetLines(QString::fromLatin1(c.lines));
+        EXPECT_EQ(frame.ValidateAll(), c.accepted) << c.lines;
+        EXPECT_EQ(Button(frame, "V1")->Value(), c.length) << c.lines;
     }
 }
 

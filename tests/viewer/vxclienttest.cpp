@@ -228,13 +228,15 @@ TEST_F(ViewerTest, WelcomeFormClosesWithoutAQuestion)
 TEST_F(ViewerTest, OneArgumentOpensThatFileFittedToTheWorkArea)
 {
     const QString path = CopySample(Desktop());
+    const QString displayName = QGuiApplication::applicationDisplayName();
     TMainForm window({path});
     FlushDeferredCalls();
 
     EXPECT_TRUE(TestDialogs().History().isEmpty());
     EXPECT_EQ(window.FileWorkDialog->FileName, path);
     EXPECT_EQ(window.windowTitle(), "Vx Form - Membership application : About you");
-    EXPECT_EQ(QGuiApplication::applicationDisplayName(), window.windowTitle());
+    // Qt appends the display name to every window's and dialog's title.
+    EXPECT_EQ(QGuiApplication::applicationDisplayName(), displayName);
     const QRect work = window.screen()->availableGeometry();
     const QSize form = window.Frame()->size();
     EXPECT_EQ(window.geometry(), QRect(work.width() / 2 - form.width() / 2, work.height() / 2 - form.height() / 2,
@@ -244,6 +246,7 @@ TEST_F(ViewerTest, OneArgumentOpensThatFileFittedToTheWorkArea)
     // The caption follows the page.
     window.Frame()->SetActivePageIndex(1);
     EXPECT_EQ(window.windowTitle(), "Vx Form - Membership application : Membership");
+    EXPECT_EQ(QGuiApplication::applicationDisplayName(), displayName);
 }
 
 TEST_F(ViewerTest, FormLargerThanTheWorkAreaIsPlacedAtTheOriginAndClipped)
@@ -289,6 +292,24 @@ struct FolderCase
     const char *name;
     std::function<QString(const QString &elsewhere)> folder;
     bool savedInPlace;
+    QByteArray userDirs = {}; // the user's special folders, as xdg-user-dirs writes them
+};
+
+// The user's special folders for as long as it lives.
+class UserDirsFile
+{
+public:
+    explicit UserDirsFile(const QByteArray &lines)
+        : m_path(qEnvironmentVariable("XDG_CONFIG_HOME") + "/user-dirs.dirs")
+    {
+        QDir().mkpath(QFileInfo(m_path).path());
+        if (!lines.isEmpty())
+            WriteFileBytes(m_path, lines);
+    }
+    ~UserDirsFile() { QFile::remove(m_path); }
+
+private:
+    QString m_path;
 };
 
 class ViewerFolderRule : public ViewerTest, public testing::WithParamInterface<FolderCase> {};
@@ -298,6 +319,7 @@ class ViewerFolderRule : public ViewerTest, public testing::WithParamInterface<F
 TEST_P(ViewerFolderRule, DecidesWhereSaveWrites)
 {
     const FolderCase &c = GetParam();
+    const UserDirsFile userDirs(c.userDirs);
     const QString path = CopySample(c.folder(elsewhere.path()));
     const QByteArray original = ReadFileBytes(path);
     TMainForm window({path});
@@ -336,7 +358,14 @@ INSTANTIATE_TEST_SUITE_P(Folders, ViewerFolderRule, testing::Values(
     FolderCase{"Desktop", [](const QString &) { return Desktop(); }, true},
     FolderCase{"Documents", [](const QString &) { return Documents(); }, true},
     FolderCase{"InsideDocuments", [](const QString &) { return Documents() + "forms/2024"; }, true},
-    FolderCase{"Elsewhere", [](const QString &elsewhere) { return elsewhere; }, false}),
+    FolderCase{"Elsewhere", [](const QString &elsewhere) { return elsewhere; }, false},
+    FolderCase{"SiblingWithALongerName", [](const QString &) { return Documents().chopped(1) + "2"; }, false},
+    FolderCase{"PathThatOnlyEndsInTheDesktop", [](const QString &elsewhere) { return elsewhere + Desktop(); }, false},
+    FolderCase{"LeavingDocumentsThroughDotDot", [](const QString &) { return Documents() + "../Downloads"; }, false},
+    FolderCase{"DesktopIsTheHomeFolder", [](const QString &) { return QDir::homePath() + "/Downloads"; }, false,
+               "XDG_DESKTOP_DIR=\"$HOME/\"\n"},
+    FolderCase{"DesktopElsewhereStillCounts", [](const QString &elsewhere) { return elsewhere + "/desk/forms"; }, true,
+               "XDG_DESKTOP_DIR=\"" + QDir::tempPath().toUtf8() + "\"\n"}),
     [](const testing::TestParamInfo<FolderCase> &info) { return std::string(info.param.name); });
 
 TEST_F(ViewerTest, RelativeArgumentCountsFromTheCurrentFolder)
@@ -389,6 +418,7 @@ struct CloseCase
     std::optional<TModalResult> answer; // the answer to the question, when asked
     bool closes;
     bool saved;
+    bool openedElsewhere = false; // then the form has no file name to save to
 };
 
 class ViewerClose : public ViewerTest, public testing::WithParamInterface<CloseCase> {};
@@ -396,7 +426,8 @@ class ViewerClose : public ViewerTest, public testing::WithParamInterface<CloseC
 TEST_P(ViewerClose, AsksOnlyWhenTheFormAllowsSaving)
 {
     const CloseCase &c = GetParam();
-    const QString path = WriteTemplate(Desktop() + "close.vxt", "<Title>Close</Title><AllowSave>" + c.allowSave + "</AllowSave>");
+    const QString folder = c.openedElsewhere ? elsewhere.path() + "/" : Desktop();
+    const QString path = WriteTemplate(folder + "close.vxt", "<Title>Close</Title><AllowSave>" + c.allowSave + "</AllowSave>");
     TMainForm window({path});
     FlushDeferredCalls();
     if (c.modified)
@@ -409,7 +440,7 @@ TEST_P(ViewerClose, AsksOnlyWhenTheFormAllowsSaving)
     EXPECT_EQ(window.close(), c.closes);
     QStringList expected;
     if (c.answer)
-        expected << "Save " + path + " first?";
+        expected << "Save " + (c.openedElsewhere ? QStringLiteral("Close") : path) + " first?";
     if (c.saved)
         expected << "Saved!";
     EXPECT_EQ(MessagesShown(), expected);
@@ -423,7 +454,8 @@ INSTANTIATE_TEST_SUITE_P(Answers, ViewerClose, testing::Values(
     CloseCase{"Unmodified", "True", false, std::nullopt, true, false},
     CloseCase{"NumberCountsAsBoolean", "1", true, mrCancel, false, false},
     CloseCase{"SavingNotAllowed", "False", true, std::nullopt, true, false},
-    CloseCase{"NotABoolean", "Maybe", true, std::nullopt, true, false}),
+    CloseCase{"NotABoolean", "Maybe", true, std::nullopt, true, false},
+    CloseCase{"OpenedElsewhereIsNamedByItsTitle", "True", true, mrNo, true, false, true}),
     [](const testing::TestParamInfo<CloseCase> &info) { return std::string(info.param.name); });
 
 TEST_F(ViewerTest, FailedSaveKeepsTheFormModifiedAndThePreviousFile)
