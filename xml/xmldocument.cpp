@@ -4,6 +4,7 @@
 #include "xml/cp1252.h"
 #include "xml/utf8buffer.h"
 
+#include <algorithm>
 #include <charconv>
 #include <functional>
 #include <new>
@@ -116,17 +117,37 @@ void AppendEncoded(std::string &out, std::string_view text, TTarget target)
     out.append(s + runStart, n - runStart);
 }
 
+// Names go into the code page like texts, but a name has no character
+// references: one the code page cannot hold could never be read back as
+// itself, so it stops the writing instead of corrupting the file.
+void AppendName(std::string &out, std::string_view name)
+{
+    const bool ascii = std::all_of(name.begin(), name.end(),
+                                   [](char c) { return static_cast<unsigned char>(c) < 0x80; });
+    if (ascii) {
+        out.append(name);
+        return;
+    }
+    for (std::size_t i = 0; i < name.size();) {
+        const int byte = UnicodeToCp1252(NextUtf8CodePoint(name.data(), name.size(), i));
+        if (byte < 0)
+            throw EVxError(QStringLiteral("The name \"%1\" cannot be written in windows-1252")
+                               .arg(QString::fromUtf8(name.data(), qsizetype(name.size()))));
+        out.push_back(char(byte));
+    }
+}
+
 void AppendStartTag(std::string &out, pugi::xml_node node)
 {
     out.push_back('<');
-    out.append(node.name());
+    AppendName(out, node.name());
     for (pugi::xml_attribute attribute = node.first_attribute(); attribute;
          attribute = attribute.next_attribute()) {
         const std::string_view value = attribute.value();
         if (value.empty())
             continue;
         out.push_back(' ');
-        out.append(attribute.name());
+        AppendName(out, attribute.name());
         out.append("=\"", 2);
         AppendEncoded(out, value, TTarget::Xml);
         out.push_back('"');
@@ -136,7 +157,7 @@ void AppendStartTag(std::string &out, pugi::xml_node node)
 void AppendEndTag(std::string &out, pugi::xml_node node)
 {
     out.append("</", 2);
-    out.append(node.name());
+    AppendName(out, node.name());
     out.push_back('>');
 }
 
@@ -448,8 +469,11 @@ TXmlNode TXmlDocument::Root() const
 void TXmlDocument::Parse(const QByteArray &bytes)
 {
     // An element whose only content is blanks keeps them as its text; the
-    // indentation between elements is still dropped.
-    constexpr unsigned options = pugi::parse_default | pugi::parse_ws_pcdata_single;
+    // indentation between elements is still dropped. Line breaks and tabs are
+    // read as written, in texts and attribute values alike: the writer puts
+    // them there as they are, and a caption or a message must keep its lines
+    // (so neither end-of-line nor attribute white-space normalisation).
+    constexpr unsigned options = pugi::parse_cdata | pugi::parse_escapes | pugi::parse_ws_pcdata_single;
 
     auto parsed = std::make_unique<pugi::xml_document>();
     pugi::xml_parse_result result;
@@ -546,7 +570,7 @@ QByteArray TXmlDocument::SaveTextList() const
     std::string path;
     auto enter = [&path](pugi::xml_node node) {
         path += '/';
-        path += node.name();
+        AppendEncoded(path, node.name(), TTarget::PlainText);
     };
     auto leave = [&path] { path.resize(path.rfind('/')); };
 
