@@ -178,8 +178,8 @@ void TVxFrame::LoadFromStream(QIODevice &stream, TFormFileFlags flags)
     SetDefaults();
 
     TXmlNode gui = root.Find("GUI");
-    const int width = TextToInt(gui.Attribute("Width"), 500);
-    const int height = TextToInt(gui.Attribute("Height"), 300 - TopPanelHeight);
+    const int width = qBound(0, TextToInt(gui.Attribute("Width"), 500), MaxExtent);
+    const int height = qBound(0, TextToInt(gui.Attribute("Height"), 300 - TopPanelHeight), MaxExtent);
     setGeometry(0, 0, width, height + TopPanelHeight);
 
     m_loading = true;

@@ -33,6 +33,10 @@ public:
     using TXmlEvent = std::function<void(TVxFrame *sender, TXmlDocument &document)>;
 
     static constexpr int TopPanelHeight = 12;
+    // Form sizes and element positions and sizes are read within this bound
+    // (positions also below its negative): far beyond any screen, and sums
+    // of them cannot overflow.
+    static constexpr int MaxExtent = 32767;
 
     explicit TVxFrame(QWidget *parent = nullptr);
     ~TVxFrame() override;

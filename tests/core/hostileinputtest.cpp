@@ -143,6 +143,36 @@ TEST_F(HostileInputTest, NegativeSizesGiveEmptyControlsAndSaveAsRead)
     ExpectUsable();
 }
 
+TEST_F(HostileInputTest, ExtremeSizesAreBoundedOnReading)
+{
+    const QByteArray most = QByteArray::number(TVxFrame::MaxExtent);
+    const struct {
+        const char *name;
+        QByteArray gui, element;
+        QByteArray savedGui, savedElement;
+    } cases[] = {
+        {"largest integers", "Width=\"2147483647\" Height=\"2147483647\"",
+         "Left=\"2147483647\" Top=\"2147483647\" Width=\"2147483647\" Height=\"2147483647\"",
+         "Width=\"" + most + "\" Height=\"" + most + "\"",
+         "Left=\"" + most + "\" Top=\"" + most + "\" Width=\"" + most + "\" Height=\"" + most + "\""},
+        {"smallest integers", "Width=\"-2147483648\" Height=\"-2147483648\"",
+         "Left=\"-2147483648\" Top=\"$80000000\" Width=\"-2147483648\" Height=\"-1\"",
+         "Width=\"0\" Height=\"0\"", "Left=\"-" + most + "\" Top=\"-" + most + "\" Width=\"0\" Height=\"0\""},
+        {"just within", "Width=\"" + most + "\" Height=\"1\"", "Left=\"-" + most + "\" Top=\"0\" Width=\"1\" Height=\"" + most + "\"",
+         "Width=\"" + most + "\" Height=\"1\"", "Left=\"-" + most + "\" Top=\"0\" Width=\"1\" Height=\"" + most + "\""},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        Load(Template("<GUI " + c.gui + "><Pages><Page1><Edit1 Class=\"TVxEdit\" " + c.element +
+                      "/></Page1></Pages></GUI>"));
+        EXPECT_FALSE(frame.LoadFailed());
+        const QByteArray saved = Save(ffTemplate);
+        EXPECT_TRUE(saved.contains("<GUI " + c.savedGui + ">")) << saved.toStdString();
+        EXPECT_TRUE(saved.contains("<Edit1 Class=\"TVxEdit\" " + c.savedElement)) << saved.toStdString();
+        ExpectUsable();
+    }
+}
+
 TEST_F(HostileInputTest, LargestMaxSizeLoadsWithoutReservingIt)
 {
     const long before = PeakResidentKilobytes();
