@@ -173,6 +173,69 @@ TEST_F(HostileInputTest, ExtremeSizesAreBoundedOnReading)
     }
 }
 
+// What the writer makes the reader must take: a compressed form whose text
+// is over the reader's limit is refused on saving, and one that comes from
+// elsewhere is refused on loading with its own message, not taken for a
+// newer file version.
+TEST_F(HostileInputTest, FormsOverTheSizeLimitAreNeitherWrittenNorRead)
+{
+    const qsizetype limit = 4096;
+    const QByteArray big = OnePage("<Edit1 Class=\"TVxEdit\"/>",
+                                   "<Edit1 Class=\"TVxEdit\"><Text>" + QByteArray(2 * limit, 'x') + "</Text></Edit1>");
+    frame.SetMaxFormSize(limit);
+    Load(big);
+    const struct {
+        const char *name;
+        TFormFileFlags flags;
+        bool withHandler; // the whole document is built before it is written
+    } saves[] = {{"form", ffForm, false}, {"form, handler", ffForm, true}, {"compressed reply", 6, false}};
+    for (const auto &c : saves) {
+        SCOPED_TRACE(c.name);
+        frame.OnWriteXml = c.withHandler ? TVxFrame::TXmlEvent([](TVxFrame *, TXmlDocument &) {}) : nullptr;
+        QBuffer buffer;
+        buffer.open(QIODevice::WriteOnly);
+        try {
+            frame.SaveToStream(buffer, c.flags);
+            ADD_FAILURE() << "a form the reader refuses was written";
+        } catch (const EVxError &error) {
+            EXPECT_TRUE(error.Message().startsWith("The form is too big to save")) << error.Message().toStdString();
+        }
+        EXPECT_TRUE(buffer.data().isEmpty());
+    }
+    frame.OnWriteXml = nullptr;
+    EXPECT_TRUE(Save(ffTemplate).contains(QByteArray(2 * limit, 'x'))) << "templates are read whole";
+
+    const QTemporaryDir dir;
+    const QString fileName = dir.filePath("kept.vxf");
+    WriteFileBytes(fileName, "previous");
+    EXPECT_THROW(frame.SaveToFile(fileName, ffForm), EVxError);
+    EXPECT_EQ(ReadFileBytes(fileName), "previous") << "a refused save leaves the file as it was";
+
+    // Made with a larger limit, opened with the small one.
+    TVxFrame maker;
+    Load(GoodForm);
+    {
+        QBuffer source;
+        source.setData(big);
+        source.open(QIODevice::ReadOnly);
+        maker.LoadFromStream(source, ffPlain);
+    }
+    QBuffer made;
+    made.open(QIODevice::WriteOnly);
+    maker.SaveToStream(made, ffForm);
+    made.close();
+    made.open(QIODevice::ReadOnly);
+    try {
+        frame.LoadFromStream(made, 0);
+        ADD_FAILURE() << "a form over the limit was read";
+    } catch (const EVxError &error) {
+        EXPECT_TRUE(error.Message().startsWith("The form is too big to open")) << error.Message().toStdString();
+    }
+    EXPECT_EQ(frame.ControlValue(QStringLiteral("Edit1")), "fine") << "the form on screen stays";
+    FlushDeferredCalls();
+    EXPECT_TRUE(TestDialogs().History().isEmpty()) << "no newer-version message";
+}
+
 TEST_F(HostileInputTest, LargestMaxSizeLoadsWithoutReservingIt)
 {
     const long before = PeakResidentKilobytes();
