@@ -4,6 +4,8 @@
 #include "xml/cp1252.h"
 #include "xml/utf8buffer.h"
 
+#include <QStringList>
+
 #include <algorithm>
 #include <charconv>
 #include <functional>
@@ -307,6 +309,20 @@ bool DeclaresUtf8(const QByteArray &bytes)
     return SameNameIgnoringCase("utf-8", declaration.substr(pos, close - pos));
 }
 
+// The names of a text list line's path, or none when the line is not one
+// ("/Root/Child=text": names without blanks, separated by "/").
+QStringList TextListPath(const QString &line)
+{
+    const qsizetype equals = line.indexOf(QLatin1Char('='));
+    if (equals < 2 || line.at(0) != QLatin1Char('/'))
+        return {};
+    const QStringList names = line.mid(1, equals - 1).split(QLatin1Char('/'));
+    for (const QString &name : names)
+        if (name.isEmpty() || std::any_of(name.begin(), name.end(), [](QChar c) { return c.isSpace(); }))
+            return {};
+    return names;
+}
+
 // The parser reports offsets in the UTF-8 it was given; the user wants them
 // in the file.
 std::ptrdiff_t Cp1252Offset(const QByteArray &original, std::ptrdiff_t utf8Offset)
@@ -608,4 +624,37 @@ QByteArray TXmlDocument::SaveTextList() const
             node = node.parent();
         }
     }
+}
+
+void TXmlDocument::ParseTextList(const QByteArray &bytes)
+{
+    QString text(bytes.size(), Qt::Uninitialized);
+    for (qsizetype i = 0; i < bytes.size(); ++i)
+        text[i] = QChar(Cp1252ToUnicode[static_cast<unsigned char>(bytes[i])]);
+    // Lines end with CR LF; a text's own line breaks are CR LF too, which is
+    // why a line that names no path belongs to the text before it.
+    QStringList lines = text.split(QStringLiteral("\r\n"));
+    if (!lines.isEmpty() && lines.last().isEmpty())
+        lines.removeLast();
+    const QStringList first = lines.isEmpty() ? QStringList() : TextListPath(lines.first());
+    if (first.isEmpty())
+        throw EVxError(QStringLiteral("Not a text list: the first line names no element"));
+
+    TXmlDocument parsed(first.first());
+    TXmlNode current;
+    QString currentText;
+    for (const QString &line : std::as_const(lines)) {
+        const QStringList path = TextListPath(line);
+        if (path.isEmpty() || path.first() != first.first()) {
+            currentText += QStringLiteral("\r\n") + line;
+            continue;
+        }
+        current.SetText(currentText);
+        current = parsed.Root();
+        for (qsizetype i = 1; i < path.size(); ++i)
+            current = current.FindOrCreate(path[i]);
+        currentText = line.mid(line.indexOf(QLatin1Char('=')) + 1);
+    }
+    current.SetText(currentText);
+    m_doc = std::move(parsed.m_doc);
 }

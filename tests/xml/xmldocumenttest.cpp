@@ -360,6 +360,41 @@ TEST(XmlDocument, TextList)
                                         "/VxForm/Last=a?b\r\n"sv));
 }
 
+// A reply file of text lines reads back into the elements it came from,
+// texts of several lines included.
+TEST(XmlDocument, TextListReadsBack)
+{
+    TXmlDocument doc;
+    TXmlNode root = doc.Root();
+    root.FindOrCreate("Information").FindOrCreate("Title").SetText(QString::fromUtf8("T\xE2\x82\xAC=1"));
+    TXmlNode reply = root.FindOrCreate("Reply");
+    reply.FindOrCreate("Memo1").FindOrCreate("Text").SetText("line 1\r\n\r\n/line 3\r\n");
+    reply.FindOrCreate("Edit1").FindOrCreate("Text").SetText("a\nb");
+    reply.FindOrCreate("Edit2").FindOrCreate("Text").SetText(" ");
+    TXmlNode row = reply.FindOrCreate("Grid1").FindOrCreate("Row1");
+    row.FindOrCreate("Column0").SetText("x");
+    row.FindOrCreate("Column2").SetText("z");
+    const QByteArray lines = doc.SaveTextList();
+
+    TXmlDocument back;
+    back.ParseTextList(lines);
+    EXPECT_EQ(back.Root().Name(), "VxForm");
+    EXPECT_EQ(back.Root().Find("Information").Find("Title").Text(), QString::fromUtf8("T\xE2\x82\xAC=1"));
+    const TXmlNode backReply = back.Root().Find("Reply");
+    EXPECT_EQ(backReply.Find("Memo1").Find("Text").Text(), "line 1\r\n\r\n/line 3\r\n");
+    EXPECT_EQ(backReply.Find("Edit1").Find("Text").Text(), "a\nb");
+    EXPECT_TRUE(backReply.Find("Edit2").IsNull()) << "blank texts are not listed";
+    EXPECT_EQ(backReply.Find("Grid1").Find("Row1").Find("Column2").Text(), "z");
+    EXPECT_EQ(back.SaveTextList(), lines);
+
+    for (const QByteArray &notAList : {QByteArray(), QByteArray("hello\r\n"), QByteArray("/ x=1\r\n"),
+                                       QByteArray("<?xml version=\"1.0\"?><VxForm/>")}) {
+        TXmlDocument kept("Kept");
+        EXPECT_THROW(kept.ParseTextList(notAList), EVxError) << notAList.toStdString();
+        EXPECT_EQ(kept.Root().Name(), "Kept");
+    }
+}
+
 TEST(XmlDocument, ReadableRoundTripIsStable)
 {
     const QByteArray readable =
