@@ -139,10 +139,14 @@ QString ReplyValue(const TXmlNode &node)
     for (const TXmlNode &row : node.Children()) {
         QStringList cells;
         for (const TXmlNode &cell : row.Children()) {
-            // Cells by their column's number: a text list leaves out the empty ones.
+            // Cells by their column's number: a text list leaves out the empty
+            // ones. A hostile number must not make a row of millions of cells.
+            constexpr int MaxColumn = 1000;
+            const QString name = cell.Name();
             bool numbered = false;
-            const int column = cell.Name().mid(6).toInt(&numbered);
-            if (!numbered || column < 0 || column > 10000)
+            const int column = name.mid(6).toInt(&numbered);
+            if (!name.startsWith(QLatin1String("Column"), Qt::CaseInsensitive) || !numbered || column < 0 ||
+                column > MaxColumn)
                 continue;
             while (cells.size() <= column)
                 cells.append(QString());
