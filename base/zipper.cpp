@@ -211,12 +211,12 @@ void TZipper::Compress(QByteArray &buffer)
     buffer = writer.Finish();
 }
 
-bool TZipper::Decompress(QByteArray &buffer, qsizetype limit)
+TZipper::TInflateResult TZipper::Inflate(QByteArray &buffer, qsizetype limit)
 {
     z_stream stream{};
     if (inflateInit(&stream) != Z_OK) {
         buffer.clear();
-        return false;
+        return TInflateResult::Damaged;
     }
 
     QByteArray output;
@@ -264,9 +264,9 @@ bool TZipper::Decompress(QByteArray &buffer, qsizetype limit)
 
     if (!ok) {
         buffer.clear();
-        return false;
+        return produced > limit ? TInflateResult::TooLarge : TInflateResult::Damaged;
     }
     output.truncate(produced);
     buffer = std::move(output);
-    return true;
+    return TInflateResult::Inflated;
 }

@@ -16,9 +16,16 @@ public:
     // Large buffers are compressed in blocks on all cores; the result is one
     // zlib stream all the same, and the same bytes on every machine.
     static void Compress(QByteArray &buffer);
-    // True and the inflated bytes, or false and an empty buffer: data that is
-    // not one complete zlib stream, or that inflates beyond the limit.
-    static bool Decompress(QByteArray &buffer, qsizetype limit = MaxDecompressedSize);
+    enum class TInflateResult { Inflated, Damaged, TooLarge };
+
+    // Inflated and the inflated bytes; otherwise an empty buffer and whether
+    // the data is not one complete zlib stream or inflates beyond the limit.
+    static TInflateResult Inflate(QByteArray &buffer, qsizetype limit = MaxDecompressedSize);
+    // True and the inflated bytes, or false and an empty buffer.
+    static bool Decompress(QByteArray &buffer, qsizetype limit = MaxDecompressedSize)
+    {
+        return Inflate(buffer, limit) == TInflateResult::Inflated;
+    }
 };
 
 // Compresses text handed over piece by piece into the same bytes that

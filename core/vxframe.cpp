@@ -5,6 +5,7 @@
 #include <QCursor>
 #include <QFile>
 #include <QFileInfo>
+#include <QLocale>
 #include <QPainter>
 #include <QSaveFile>
 #include <QMetaProperty>
@@ -151,20 +152,22 @@ void TVxFrame::LoadFromFile(const QString &fileName)
 
 void TVxFrame::LoadFromStream(QIODevice &stream, TFormFileFlags flags)
 {
+    // Inflated before the reset: a form too big to open leaves the one on
+    // screen as it was.
+    QByteArray buffer = stream.readAll();
+    const TZipper::TInflateResult inflated =
+        (flags & ffPlain) ? TZipper::TInflateResult::Inflated : TZipper::Inflate(buffer, m_maxFormSize);
+    if (inflated == TZipper::TInflateResult::TooLarge)
+        throw EVxError(QStringLiteral("The form is too big to open: its text is larger than %1.")
+                           .arg(QLocale().formattedDataSize(m_maxFormSize)));
+
     Reset();
     // A change left over from the previous form must not stamp this one.
     m_modified = false;
     TXmlDocument document(QStringLiteral("VxForm"));
-    m_failed = false;
-
-    QByteArray buffer = stream.readAll();
-    if (flags & ffPlain) {
+    m_failed = inflated == TZipper::TInflateResult::Damaged;
+    if (!m_failed)
         document.Parse(buffer);
-    } else if (TZipper::Decompress(buffer)) {
-        document.Parse(buffer);
-    } else {
-        m_failed = true;
-    }
     buffer = QByteArray();
 
     TXmlNode root = document.Root();
@@ -178,8 +181,8 @@ void TVxFrame::LoadFromStream(QIODevice &stream, TFormFileFlags flags)
     SetDefaults();
 
     TXmlNode gui = root.Find("GUI");
-    const int width = TextToInt(gui.Attribute("Width"), 500);
-    const int height = TextToInt(gui.Attribute("Height"), 300 - TopPanelHeight);
+    const int width = qBound(0, TextToInt(gui.Attribute("Width"), 500), MaxExtent);
+    const int height = qBound(0, TextToInt(gui.Attribute("Height"), 300 - TopPanelHeight), MaxExtent);
     setGeometry(0, 0, width, height + TopPanelHeight);
 
     m_loading = true;
@@ -293,8 +296,9 @@ void TVxFrame::SaveToStream(QIODevice &stream, TFormFileFlags flags)
     };
 
     QByteArray bytes;
+    qsizetype textSize = 0; // of a compressed form, before compression
     if (!(flags & ffPlain) && (flags & ffLayout) && (flags & ffValues) && !OnWriteXml &&
-        WriteCompressedInStages(document, index, flags, bytes)) {
+        WriteCompressedInStages(document, index, flags, bytes, textSize)) {
     } else {
         writeLinks(flags);
         if (OnWriteXml)
@@ -305,9 +309,17 @@ void TVxFrame::SaveToStream(QIODevice &stream, TFormFileFlags flags)
             bytes = document.SaveReadable();
         } else {
             bytes = document.SaveCompact();
-            TZipper::Compress(bytes);
+            textSize = bytes.size();
+            if (textSize <= m_maxFormSize)
+                TZipper::Compress(bytes);
         }
     }
+    // The reader refuses a compressed form with more text than this: written,
+    // it could never be opened again.
+    if (textSize > m_maxFormSize)
+        throw EVxError(QStringLiteral("The form is too big to save: its text would be larger than %1, and it "
+                                      "could not be opened again. Make its attachments or pictures smaller.")
+                           .arg(QLocale().formattedDataSize(m_maxFormSize)));
     // Deflating fails only when memory runs out; an empty file must not pass
     // for a saved form then.
     if (!(flags & ffPlain) && bytes.isEmpty())
@@ -317,7 +329,7 @@ void TVxFrame::SaveToStream(QIODevice &stream, TFormFileFlags flags)
 }
 
 bool TVxFrame::WriteCompressedInStages(TXmlDocument &document, TXmlNameIndex &index, TFormFileFlags flags,
-                                       QByteArray &bytes)
+                                       QByteArray &bytes, qsizetype &textSize)
 {
     // Each element writes its layout under its page and its values under the
     // reply, and a handler adding to the document afterwards is ruled out: so
@@ -335,7 +347,13 @@ bool TVxFrame::WriteCompressedInStages(TXmlDocument &document, TXmlNameIndex &in
     }
 
     TZipWriter zip;
-    TCompactWriter xml([&zip](QByteArrayView piece) { zip.Append(piece); });
+    textSize = 0;
+    TCompactWriter xml([this, &zip, &textSize](QByteArrayView piece) {
+        textSize += piece.size();
+        // Past the limit the save is refused: compressing more is wasted.
+        if (textSize <= m_maxFormSize)
+            zip.Append(piece);
+    });
     const TXmlNode root = document.Root();
     const TXmlNode gui = root.Find("GUI");
     const TXmlNode pages = gui.Find("Pages");

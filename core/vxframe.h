@@ -8,6 +8,7 @@
 
 #include "base/color.h"
 #include "base/valuestrings.h"
+#include "base/zipper.h"
 #include "core/formfileflags.h"
 
 class QIODevice;
@@ -33,6 +34,10 @@ public:
     using TXmlEvent = std::function<void(TVxFrame *sender, TXmlDocument &document)>;
 
     static constexpr int TopPanelHeight = 12;
+    // Form sizes and element positions and sizes are read within this bound
+    // (positions also below its negative): far beyond any screen, and sums
+    // of them cannot overflow.
+    static constexpr int MaxExtent = 32767;
 
     explicit TVxFrame(QWidget *parent = nullptr);
     ~TVxFrame() override;
@@ -64,6 +69,10 @@ public:
     void LoadFromStream(QIODevice &stream, TFormFileFlags flags);
     void SaveToFile(const QString &fileName, TFormFileFlags flags);
     void SaveToStream(QIODevice &stream, TFormFileFlags flags);
+    // The most text (uncompressed XML) a compressed form may hold: the
+    // reader refuses more, so the writer refuses to write more.
+    qsizetype MaxFormSize() const { return m_maxFormSize; }
+    void SetMaxFormSize(qsizetype size) { m_maxFormSize = size; }
     QString ReplyFileName(const QString &ext) const;
     QString DisplayTitle() const;
     // The value of the element named Name as text: its "Text", else "Value",
@@ -122,11 +131,11 @@ private:
     void CreateButtons();
     void CreateElements(const TXmlNode &pageNode, TWinPage *page, TComponentNamer &namer);
     // The links' part of a compressed save of layout and values, written and
-    // compressed as it goes: true and the zlib stream (empty if compressing
-    // failed), or false, having written nothing, when an element is off the
-    // pages.
+    // compressed as it goes: true, the zlib stream (empty if compressing
+    // failed or the text went past the size limit) and the size of the text,
+    // or false, having written nothing, when an element is off the pages.
     bool WriteCompressedInStages(TXmlDocument &document, TXmlNameIndex &index, TFormFileFlags flags,
-                                 QByteArray &bytes);
+                                 QByteArray &bytes, qsizetype &textSize);
     void PagesChange(TWinPage *page, int index);
     void RefreshPageMenu(bool checkActive);
     void InfoChanged();
@@ -137,6 +146,7 @@ private:
 
     QList<TXMLLink *> m_links;
     QSet<const TXMLLink *> m_linked; // the same links, for a quick membership test
+    qsizetype m_maxFormSize = TZipper::MaxDecompressedSize;
     TColor m_color = clWhite;
     bool m_loading = false;
     bool m_designing = false;

@@ -70,10 +70,12 @@ void TXMLLink::ReadXml()
 {
     SetComponentName(m_element, Node.Name());
     const QRect bounds = m_element->geometry();
-    m_element->setGeometry(TextToInt(Node.Attribute("Left"), bounds.left()),
-                           TextToInt(Node.Attribute("Top"), bounds.top()),
-                           TextToInt(Node.Attribute("Width"), bounds.width()),
-                           TextToInt(Node.Attribute("Height"), bounds.height()));
+    const auto position = [](int value) { return qBound(-TVxFrame::MaxExtent, value, TVxFrame::MaxExtent); };
+    const auto size = [](int value) { return qBound(0, value, TVxFrame::MaxExtent); };
+    m_element->setGeometry(position(TextToInt(Node.Attribute("Left"), bounds.left())),
+                           position(TextToInt(Node.Attribute("Top"), bounds.top())),
+                           size(TextToInt(Node.Attribute("Width"), bounds.width())),
+                           size(TextToInt(Node.Attribute("Height"), bounds.height())));
     DoFloat = AttributeTextToBool(Node.Attribute("Float"), false);
     m_element->setToolTip(Node.Find("Hint").Text());
 }

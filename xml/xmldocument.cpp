@@ -4,6 +4,9 @@
 #include "xml/cp1252.h"
 #include "xml/utf8buffer.h"
 
+#include <QStringList>
+
+#include <algorithm>
 #include <charconv>
 #include <functional>
 #include <new>
@@ -116,17 +119,37 @@ void AppendEncoded(std::string &out, std::string_view text, TTarget target)
     out.append(s + runStart, n - runStart);
 }
 
+// Names go into the code page like texts, but a name has no character
+// references: one the code page cannot hold could never be read back as
+// itself, so it stops the writing instead of corrupting the file.
+void AppendName(std::string &out, std::string_view name)
+{
+    const bool ascii = std::all_of(name.begin(), name.end(),
+                                   [](char c) { return static_cast<unsigned char>(c) < 0x80; });
+    if (ascii) {
+        out.append(name);
+        return;
+    }
+    for (std::size_t i = 0; i < name.size();) {
+        const int byte = UnicodeToCp1252(NextUtf8CodePoint(name.data(), name.size(), i));
+        if (byte < 0)
+            throw EVxError(QStringLiteral("The name \"%1\" cannot be written in windows-1252")
+                               .arg(QString::fromUtf8(name.data(), qsizetype(name.size()))));
+        out.push_back(char(byte));
+    }
+}
+
 void AppendStartTag(std::string &out, pugi::xml_node node)
 {
     out.push_back('<');
-    out.append(node.name());
+    AppendName(out, node.name());
     for (pugi::xml_attribute attribute = node.first_attribute(); attribute;
          attribute = attribute.next_attribute()) {
         const std::string_view value = attribute.value();
         if (value.empty())
             continue;
         out.push_back(' ');
-        out.append(attribute.name());
+        AppendName(out, attribute.name());
         out.append("=\"", 2);
         AppendEncoded(out, value, TTarget::Xml);
         out.push_back('"');
@@ -136,7 +159,7 @@ void AppendStartTag(std::string &out, pugi::xml_node node)
 void AppendEndTag(std::string &out, pugi::xml_node node)
 {
     out.append("</", 2);
-    out.append(node.name());
+    AppendName(out, node.name());
     out.push_back('>');
 }
 
@@ -284,6 +307,20 @@ bool DeclaresUtf8(const QByteArray &bytes)
     if (close == std::string_view::npos)
         return false;
     return SameNameIgnoringCase("utf-8", declaration.substr(pos, close - pos));
+}
+
+// The names of a text list line's path, or none when the line is not one
+// ("/Root/Child=text": names without blanks, separated by "/").
+QStringList TextListPath(const QString &line)
+{
+    const qsizetype equals = line.indexOf(QLatin1Char('='));
+    if (equals < 2 || line.at(0) != QLatin1Char('/'))
+        return {};
+    const QStringList names = line.mid(1, equals - 1).split(QLatin1Char('/'));
+    for (const QString &name : names)
+        if (name.isEmpty() || std::any_of(name.begin(), name.end(), [](QChar c) { return c.isSpace(); }))
+            return {};
+    return names;
 }
 
 // The parser reports offsets in the UTF-8 it was given; the user wants them
@@ -448,8 +485,11 @@ TXmlNode TXmlDocument::Root() const
 void TXmlDocument::Parse(const QByteArray &bytes)
 {
     // An element whose only content is blanks keeps them as its text; the
-    // indentation between elements is still dropped.
-    constexpr unsigned options = pugi::parse_default | pugi::parse_ws_pcdata_single;
+    // indentation between elements is still dropped. Line breaks and tabs are
+    // read as written, in texts and attribute values alike: the writer puts
+    // them there as they are, and a caption or a message must keep its lines
+    // (so neither end-of-line nor attribute white-space normalisation).
+    constexpr unsigned options = pugi::parse_cdata | pugi::parse_escapes | pugi::parse_ws_pcdata_single;
 
     auto parsed = std::make_unique<pugi::xml_document>();
     pugi::xml_parse_result result;
@@ -546,7 +586,7 @@ QByteArray TXmlDocument::SaveTextList() const
     std::string path;
     auto enter = [&path](pugi::xml_node node) {
         path += '/';
-        path += node.name();
+        AppendEncoded(path, node.name(), TTarget::PlainText);
     };
     auto leave = [&path] { path.resize(path.rfind('/')); };
 
@@ -584,4 +624,37 @@ QByteArray TXmlDocument::SaveTextList() const
             node = node.parent();
         }
     }
+}
+
+void TXmlDocument::ParseTextList(const QByteArray &bytes)
+{
+    QString text(bytes.size(), Qt::Uninitialized);
+    for (qsizetype i = 0; i < bytes.size(); ++i)
+        text[i] = QChar(Cp1252ToUnicode[static_cast<unsigned char>(bytes[i])]);
+    // Lines end with CR LF; a text's own line breaks are CR LF too, which is
+    // why a line that names no path belongs to the text before it.
+    QStringList lines = text.split(QStringLiteral("\r\n"));
+    if (!lines.isEmpty() && lines.last().isEmpty())
+        lines.removeLast();
+    const QStringList first = lines.isEmpty() ? QStringList() : TextListPath(lines.first());
+    if (first.isEmpty())
+        throw EVxError(QStringLiteral("Not a text list: the first line names no element"));
+
+    TXmlDocument parsed(first.first());
+    TXmlNode current;
+    QString currentText;
+    for (const QString &line : std::as_const(lines)) {
+        const QStringList path = TextListPath(line);
+        if (path.isEmpty() || path.first() != first.first()) {
+            currentText += QStringLiteral("\r\n") + line;
+            continue;
+        }
+        current.SetText(currentText);
+        current = parsed.Root();
+        for (qsizetype i = 1; i < path.size(); ++i)
+            current = current.FindOrCreate(path[i]);
+        currentText = line.mid(line.indexOf(QLatin1Char('=')) + 1);
+    }
+    current.SetText(currentText);
+    m_doc = std::move(parsed.m_doc);
 }

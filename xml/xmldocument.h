@@ -91,6 +91,10 @@ public:
     // One "path=text" line (CR LF) per element whose trimmed text is not empty,
     // depth first in document order.
     QByteArray SaveTextList() const;
+    // Replaces the content with the elements a text list names, created along
+    // each path, each with its text; a line that is no "/path=" line continues
+    // the text before it. Throws EVxError when the first line names no path.
+    void ParseTextList(const QByteArray &bytes);
 
 private:
     std::unique_ptr<pugi::xml_document> m_doc;

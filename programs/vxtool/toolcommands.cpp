@@ -1,24 +1,37 @@
 #include "toolcommands.h"
 
 #include <functional>
+#include <new>
 
+#include <QBuffer>
 #include <QEventLoop>
+#include <QFile>
 #include <QFileInfo>
+#include <QLocale>
 #include <QPdfWriter>
 #include <QTimer>
 #include <QWidget>
 
 #include "base/dialogs.h"
 #include "base/vxerror.h"
+#include "base/zipper.h"
 #include "core/forminfo.h"
 #include "core/formprinter.h"
 #include "core/vxframe.h"
 #include "core/xmllink.h"
 #include "elements/elementclasses.h"
+#include "xml/xmldocument.h"
 
 namespace ToolCommands {
 
 namespace {
+
+// A command line the tool cannot act on.
+class EUsage : public EVxError
+{
+public:
+    using EVxError::EVxError;
+};
 
 // Message boxes of the frame go to standard error; the tool never blocks.
 class ToolDialogs
@@ -48,6 +61,111 @@ void RunDeferredCalls()
     loop.exec();
 }
 
+// What a file holds, told by its extension as the programs tell it.
+enum class TFileKind { Form, Template, CompressedReply, XmlReply, TextReply, Unknown };
+
+TFileKind KindOf(const QString &fileName)
+{
+    const QString ext = QFileInfo(fileName).suffix().toLower();
+    if (ext == QLatin1String("vxt")) return TFileKind::Template;
+    if (ext == QLatin1String("vxf") || ext == QLatin1String("~vxf")) return TFileKind::Form;
+    if (ext == QLatin1String("vxr")) return TFileKind::CompressedReply;
+    if (ext == QLatin1String("xml")) return TFileKind::XmlReply;
+    if (ext == QLatin1String("txt")) return TFileKind::TextReply;
+    return TFileKind::Unknown;
+}
+
+bool IsForm(const QString &fileName)
+{
+    const TFileKind kind = KindOf(fileName);
+    return kind == TFileKind::Form || kind == TFileKind::Template;
+}
+
+// The frame reads nothing from a file it does not know and would leave an
+// empty form behind, which must not pass for the file's content.
+void ExpectForm(const QString &fileName)
+{
+    if (!IsForm(fileName))
+        throw EUsage(QStringLiteral("Not a form or template (.vxf, .~vxf or .vxt): %1").arg(fileName));
+}
+
+QByteArray ReadWholeFile(const QString &fileName)
+{
+    QFile file(fileName);
+    if (!file.open(QIODevice::ReadOnly))
+        throw EVxError(QStringLiteral("Cannot open file \"%1\". %2").arg(fileName, file.errorString()));
+    return file.readAll();
+}
+
+// A reply file as its document: Information and Reply, no layout. False when
+// a compressed one does not inflate.
+bool ReadReplyFile(const QString &fileName, TXmlDocument &document)
+{
+    QByteArray bytes = ReadWholeFile(fileName);
+    switch (KindOf(fileName)) {
+    case TFileKind::CompressedReply:
+        switch (TZipper::Inflate(bytes)) {
+        case TZipper::TInflateResult::Inflated:
+            break;
+        case TZipper::TInflateResult::Damaged:
+            return false;
+        case TZipper::TInflateResult::TooLarge:
+            throw EVxError(QStringLiteral("The reply is too big to open: its text is larger than %1.")
+                               .arg(QLocale().formattedDataSize(TZipper::MaxDecompressedSize)));
+        }
+        document.Parse(bytes);
+        return true;
+    case TFileKind::XmlReply:
+        document.Parse(bytes);
+        return true;
+    case TFileKind::TextReply:
+        document.ParseTextList(bytes);
+        return true;
+    default:
+        throw EUsage(QStringLiteral("Not a form or reply file (.vxf, .~vxf, .vxt, .vxr, .xml or .txt): %1")
+                         .arg(fileName));
+    }
+}
+
+// What an element's Reply node holds, as one text: the edited text (a
+// memo's lines one a line), the check mark, the attached file's name or the
+// validated value; a grid's rows one a line, cells separated by tabs.
+QString ReplyValue(const TXmlNode &node)
+{
+    for (const char *name : {"Text", "Checked", "FileName", "Value"})
+        if (const TXmlNode value = node.Find(name))
+            return value.Text().replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+    QStringList rows;
+    for (const TXmlNode &row : node.Children()) {
+        QStringList cells;
+        for (const TXmlNode &cell : row.Children()) {
+            // Cells by their column's number: a text list leaves out the empty
+            // ones. A hostile number must not make a row of millions of cells.
+            constexpr int MaxColumn = 1000;
+            const QString name = cell.Name();
+            bool numbered = false;
+            const int column = name.mid(6).toInt(&numbered);
+            if (!name.startsWith(QLatin1String("Column"), Qt::CaseInsensitive) || !numbered || column < 0 ||
+                column > MaxColumn)
+                continue;
+            while (cells.size() <= column)
+                cells.append(QString());
+            cells[column] = cell.Text();
+        }
+        rows.append(cells.join(QLatin1Char('\t')));
+    }
+    return rows.join(QLatin1Char('\n'));
+}
+
+// The Reply block the frame's elements write now.
+void WriteReply(TVxFrame &frame, TXmlDocument &document)
+{
+    QBuffer buffer;
+    buffer.open(QIODevice::WriteOnly);
+    frame.SaveToStream(buffer, ffValues | ffPlain);
+    document.Parse(buffer.data());
+}
+
 int FlagsForExtension(const QString &fileName)
 {
     const QString ext = QFileInfo(fileName).suffix().toLower();
@@ -67,6 +185,7 @@ int ReportOnForm(const QStringList &args, QTextStream &err, const std::function<
         err << Usage();
         return UsageError;
     }
+    ExpectForm(args[0]);
     ToolDialogs dialogs(err);
     TVxFrame frame;
     try {
@@ -80,8 +199,25 @@ int ReportOnForm(const QStringList &args, QTextStream &err, const std::function<
     return dialogs.CannotReadShown() ? CannotRead : Success;
 }
 
+// Hands the document of the one reply file named in Args to Report.
+int ReportOnReply(const QStringList &args, QTextStream &err, const std::function<void(const TXmlNode &root)> &report)
+{
+    TXmlDocument document;
+    if (!ReadReplyFile(args[0], document)) {
+        err << TFormInfo::CannotReadMessage << Qt::endl;
+        return CannotRead;
+    }
+    report(document.Root());
+    return Success;
+}
+
 int Info(const QStringList &args, QTextStream &out, QTextStream &err)
 {
+    if (args.size() == 1 && !IsForm(args[0]))
+        return ReportOnReply(args, err, [&out](const TXmlNode &root) {
+            for (const TXmlNode &line : root.Find("Information").Children())
+                out << line.Name() << '=' << line.Text() << '\n';
+        });
     return ReportOnForm(args, err, [&out](TVxFrame &frame) {
         for (const QString &line : frame.Info.Lines())
             out << line << '\n';
@@ -90,10 +226,18 @@ int Info(const QStringList &args, QTextStream &out, QTextStream &err)
 
 int Values(const QStringList &args, QTextStream &out, QTextStream &err)
 {
+    if (args.size() == 1 && !IsForm(args[0]))
+        return ReportOnReply(args, err, [&out](const TXmlNode &root) {
+            for (const TXmlNode &element : root.Find("Reply").Children())
+                out << element.Name() << '=' << ReplyValue(element) << '\n';
+        });
     return ReportOnForm(args, err, [&out](TVxFrame &frame) {
+        TXmlDocument reply;
+        WriteReply(frame, reply);
+        const TXmlNode values = reply.Root().Find("Reply");
         for (const TXMLLink *link : frame.Links()) {
             const QString name = link->Element()->objectName();
-            out << name << '=' << frame.ControlValue(name) << '\n';
+            out << name << '=' << ReplyValue(values.Find(name)) << '\n';
         }
     });
 }
@@ -118,6 +262,7 @@ int Convert(QStringList args, QTextStream &err)
         err << "No flags given and no known extension on " << args[1] << Qt::endl;
         return UsageError;
     }
+    ExpectForm(args[0]);
 
     ToolDialogs dialogs(err);
     TVxFrame frame;
@@ -143,6 +288,7 @@ int Print(QStringList args, QTextStream &err)
         err << Usage();
         return UsageError;
     }
+    ExpectForm(args[0]);
     ToolDialogs dialogs(err);
     TVxFrame frame;
     try {
@@ -167,20 +313,23 @@ QString Usage()
     return QStringLiteral(
         "Usage:\n"
         "  vxtool info FILE\n"
-        "      Print the form's information, one Name=Value line each.\n"
+        "      Print the information of a form or reply file, one Name=Value line each.\n"
         "  vxtool values FILE\n"
-        "      Print each element's value, one Name=Value line each, in stacking order.\n"
+        "      Print each element's reply value, one Name=Value line each, in stacking\n"
+        "      order; a memo's further lines and a grid's further rows (cells separated\n"
+        "      by tabs) follow on lines of their own. FILE is a form, a template or a\n"
+        "      reply file (.vxr, .xml, .txt), which lists the elements with values.\n"
         "  vxtool convert [--design] IN OUT [FLAGS]\n"
-        "      Load IN and save OUT with FLAGS (1 layout, 2 values, 4 information,\n"
-        "      8 plain XML, 16 text list); by default from OUT's extension:\n"
-        "      vxt 15, vxf 7, vxr 6, xml 14, txt 30. --design loads and saves as the\n"
-        "      designer does.\n"
+        "      Load the form or template IN and save OUT with FLAGS (1 layout, 2 values,\n"
+        "      4 information, 8 plain XML, 16 text list); by default from OUT's\n"
+        "      extension: vxt 15, vxf 7, vxr 6, xml 14, txt 30. --design loads and\n"
+        "      saves as the designer does.\n"
         "  vxtool print FILE OUT.pdf [--selection]\n"
         "      Print the form into a PDF as the Print button does: every page and the\n"
         "      information sheet, or with --selection only the first page.\n");
 }
 
-int Run(const QStringList &arguments, QTextStream &out, QTextStream &err)
+static int Dispatch(const QStringList &arguments, QTextStream &out, QTextStream &err)
 {
     if (arguments.isEmpty()) {
         err << Usage();
@@ -202,6 +351,26 @@ int Run(const QStringList &arguments, QTextStream &out, QTextStream &err)
     }
     err << "Unknown command: " << command << '\n' << Usage();
     return UsageError;
+}
+
+int Run(const QStringList &arguments, QTextStream &out, QTextStream &err)
+{
+    // Whatever a command meets ends in a message and a status, never an abort.
+    try {
+        return Dispatch(arguments, out, err);
+    } catch (const EUsage &usage) {
+        err << usage.Message() << Qt::endl;
+        return UsageError;
+    } catch (const EVxError &error) {
+        err << error.Message() << Qt::endl;
+        return LoadSaveError;
+    } catch (const std::bad_alloc &) {
+        err << "Not enough memory for this file." << Qt::endl;
+        return LoadSaveError;
+    } catch (const std::exception &error) {
+        err << "Error: " << error.what() << Qt::endl;
+        return LoadSaveError;
+    }
 }
 
 } // namespace ToolCommands

@@ -4,8 +4,10 @@
 #include <QTextStream>
 
 // The commands of the command-line tool. Each returns the process exit status:
-// 0 success, 1 usage error, 2 an error while loading or saving (its message on
-// standard error), 3 a form the frame could not read properly.
+// 0 success, 1 usage error (a file of a kind the command does not read
+// included), 2 an error while loading or saving, running out of memory
+// included (its message on standard error), 3 a form the frame could not
+// read properly.
 namespace ToolCommands {
 
 enum ExitStatus { Success = 0, UsageError = 1, LoadSaveError = 2, CannotRead = 3 };

@@ -143,6 +143,99 @@ TEST_F(HostileInputTest, NegativeSizesGiveEmptyControlsAndSaveAsRead)
     ExpectUsable();
 }
 
+TEST_F(HostileInputTest, ExtremeSizesAreBoundedOnReading)
+{
+    const QByteArray most = QByteArray::number(TVxFrame::MaxExtent);
+    const struct {
+        const char *name;
+        QByteArray gui, element;
+        QByteArray savedGui, savedElement;
+    } cases[] = {
+        {"largest integers", "Width=\"2147483647\" Height=\"2147483647\"",
+         "Left=\"2147483647\" Top=\"2147483647\" Width=\"2147483647\" Height=\"2147483647\"",
+         "Width=\"" + most + "\" Height=\"" + most + "\"",
+         "Left=\"" + most + "\" Top=\"" + most + "\" Width=\"" + most + "\" Height=\"" + most + "\""},
+        {"smallest integers", "Width=\"-2147483648\" Height=\"-2147483648\"",
+         "Left=\"-2147483648\" Top=\"$80000000\" Width=\"-2147483648\" Height=\"-1\"",
+         "Width=\"0\" Height=\"0\"", "Left=\"-" + most + "\" Top=\"-" + most + "\" Width=\"0\" Height=\"0\""},
+        {"just within", "Width=\"" + most + "\" Height=\"1\"", "Left=\"-" + most + "\" Top=\"0\" Width=\"1\" Height=\"" + most + "\"",
+         "Width=\"" + most + "\" Height=\"1\"", "Left=\"-" + most + "\" Top=\"0\" Width=\"1\" Height=\"" + most + "\""},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        Load(Template("<GUI " + c.gui + "><Pages><Page1><Edit1 Class=\"TVxEdit\" " + c.element +
+                      "/></Page1></Pages></GUI>"));
+        EXPECT_FALSE(frame.LoadFailed());
+        const QByteArray saved = Save(ffTemplate);
+        EXPECT_TRUE(saved.contains("<GUI " + c.savedGui + ">")) << saved.toStdString();
+        EXPECT_TRUE(saved.contains("<Edit1 Class=\"TVxEdit\" " + c.savedElement)) << saved.toStdString();
+        ExpectUsable();
+    }
+}
+
+// What the writer makes the reader must take: a compressed form whose text
+// is over the reader's limit is refused on saving, and one that comes from
+// elsewhere is refused on loading with its own message, not taken for a
+// newer file version.
+TEST_F(HostileInputTest, FormsOverTheSizeLimitAreNeitherWrittenNorRead)
+{
+    const qsizetype limit = 4096;
+    const QByteArray big = OnePage("<Edit1 Class=\"TVxEdit\"/>",
+                                   "<Edit1 Class=\"TVxEdit\"><Text>" + QByteArray(2 * limit, 'x') + "</Text></Edit1>");
+    frame.SetMaxFormSize(limit);
+    Load(big);
+    const struct {
+        const char *name;
+        TFormFileFlags flags;
+        bool withHandler; // the whole document is built before it is written
+    } saves[] = {{"form", ffForm, false}, {"form, handler", ffForm, true}, {"compressed reply", 6, false}};
+    for (const auto &c : saves) {
+        SCOPED_TRACE(c.name);
+        frame.OnWriteXml = c.withHandler ? TVxFrame::TXmlEvent([](TVxFrame *, TXmlDocument &) {}) : nullptr;
+        QBuffer buffer;
+        buffer.open(QIODevice::WriteOnly);
+        try {
+            frame.SaveToStream(buffer, c.flags);
+            ADD_FAILURE() << "a form the reader refuses was written";
+        } catch (const EVxError &error) {
+            EXPECT_TRUE(error.Message().startsWith("The form is too big to save")) << error.Message().toStdString();
+        }
+        EXPECT_TRUE(buffer.data().isEmpty());
+    }
+    frame.OnWriteXml = nullptr;
+    EXPECT_TRUE(Save(ffTemplate).contains(QByteArray(2 * limit, 'x'))) << "templates are read whole";
+
+    const QTemporaryDir dir;
+    const QString fileName = dir.filePath("kept.vxf");
+    WriteFileBytes(fileName, "previous");
+    EXPECT_THROW(frame.SaveToFile(fileName, ffForm), EVxError);
+    EXPECT_EQ(ReadFileBytes(fileName), "previous") << "a refused save leaves the file as it was";
+
+    // Made with a larger limit, opened with the small one.
+    TVxFrame maker;
+    Load(GoodForm);
+    {
+        QBuffer source;
+        source.setData(big);
+        source.open(QIODevice::ReadOnly);
+        maker.LoadFromStream(source, ffPlain);
+    }
+    QBuffer made;
+    made.open(QIODevice::WriteOnly);
+    maker.SaveToStream(made, ffForm);
+    made.close();
+    made.open(QIODevice::ReadOnly);
+    try {
+        frame.LoadFromStream(made, 0);
+        ADD_FAILURE() << "a form over the limit was read";
+    } catch (const EVxError &error) {
+        EXPECT_TRUE(error.Message().startsWith("The form is too big to open")) << error.Message().toStdString();
+    }
+    EXPECT_EQ(frame.ControlValue(QStringLiteral("Edit1")), "fine") << "the form on screen stays";
+    FlushDeferredCalls();
+    EXPECT_TRUE(TestDialogs().History().isEmpty()) << "no newer-version message";
+}
+
 TEST_F(HostileInputTest, LargestMaxSizeLoadsWithoutReservingIt)
 {
     const long before = PeakResidentKilobytes();

@@ -4,6 +4,9 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/resource.h>
+
+#include "base/zipper.h"
 #include "core/forminfo.h"
 #include "support/pdffacts.h"
 #include "support/testsupport.h"
@@ -16,9 +19,15 @@ struct ToolResult
     QByteArray out, err;
 };
 
-ToolResult RunTool(const QStringList &arguments)
+// With DataLimit, the tool runs with at most that many bytes of data memory.
+ToolResult RunTool(const QStringList &arguments, rlim_t dataLimit = RLIM_INFINITY)
 {
     QProcess tool;
+    if (dataLimit != RLIM_INFINITY)
+        tool.setChildProcessModifier([dataLimit] {
+            const rlimit limit{dataLimit, dataLimit};
+            setrlimit(RLIMIT_DATA, &limit);
+        });
     tool.start(BinaryDir() + "/programs/vxtool", arguments);
     EXPECT_TRUE(tool.waitForFinished(60000)) << "vxtool did not finish";
     return {tool.exitCode(), tool.readAllStandardOutput(), tool.readAllStandardError()};
@@ -79,7 +88,48 @@ TEST(VxToolTest, ValuesListsEveryElement)
     EXPECT_TRUE(lines.contains("VxRadioButton1=True"));
     EXPECT_TRUE(lines.contains("VxRadioButton2=False"));
     EXPECT_TRUE(lines.contains("VxDropDown1=Family"));
-    EXPECT_TRUE(lines.contains("VxMemo1=")) << "memos answer empty";
+    EXPECT_TRUE(lines.contains("VxMemo1=Interested in the analytical engine."));
+    EXPECT_TRUE(lines.contains("VxHelpButton1=")) << "a help button's text is no value";
+}
+
+// Each element's reply value, read from a form and from every reply file the
+// delivery buttons write: memos line by line, grids row by row.
+TEST(VxToolTest, ValuesReadFormsAndReplyFiles)
+{
+    QTemporaryDir dir;
+    const QString form = dir.filePath("lines.vxt");
+    QByteArray sample = ReadFileBytes(Sample());
+    ASSERT_TRUE(sample.contains("<Text>Interested in the analytical engine.</Text>"));
+    WriteFileBytes(form, sample.replace("<Text>Interested in the analytical engine.</Text>",
+                                        "<Text>Interested in&#13;&#10;the engine.</Text>"));
+    const QByteArray expected[] = {
+        "VxEdit1=Ada Lovelace\n",
+        "VxRadioButton1=True\nVxRadioButton2=False\n",
+        "VxDropDown1=Family\n",
+        "VxGrid1=Byron\t1815\tDaughter\nWilliam\t1836\tSon\n",
+        "VxMemo1=Interested in\nthe engine.\n",
+        "VxNumberValidate1=36\n",
+    };
+    for (const char *ext : {"vxt", "vxf", "vxr", "xml", "txt"}) {
+        SCOPED_TRACE(ext);
+        const QString file = dir.filePath(QStringLiteral("reply.") + ext);
+        ASSERT_EQ(RunTool({"convert", form, file}).status, 0);
+        const ToolResult result = RunTool({"values", file});
+        EXPECT_EQ(result.status, 0) << result.err.toStdString();
+        for (const QByteArray &part : expected)
+            EXPECT_TRUE(result.out.contains(part)) << part.toStdString() << " in\n" << result.out.toStdString();
+        const bool replyOnly = QByteArray("vxr xml txt").contains(ext);
+        EXPECT_EQ(result.out.contains("VxCaption1="), !replyOnly) << "a reply lists only elements with values";
+    }
+
+    const ToolResult info = RunTool({"info", dir.filePath("reply.xml")});
+    EXPECT_EQ(info.status, 0) << info.err.toStdString();
+    EXPECT_TRUE(info.out.startsWith("Title=Membership application\n")) << info.out.toStdString();
+
+    WriteFileBytes(dir.filePath("damaged.vxr"), "not compressed");
+    const ToolResult damaged = RunTool({"values", dir.filePath("damaged.vxr")});
+    EXPECT_EQ(damaged.status, 3);
+    EXPECT_TRUE(damaged.err.contains(TFormInfo::CannotReadMessage));
 }
 
 TEST(VxToolTest, ExitStatusTellsWhatWentWrong)
@@ -106,7 +156,45 @@ TEST(VxToolTest, ExitStatusTellsWhatWentWrong)
                                      QStringList{"convert", Sample(), dir.filePath("x.bin")},
                                      QStringList{"convert", Sample(), dir.filePath("x.vxt"), "abc"}})
         EXPECT_EQ(RunTool(usage).status, 1) << usage.join(' ').toStdString();
+
+    // A file the frame cannot read as a form is refused, not taken for an empty one.
+    const QString unknown = dir.filePath("sample.bin");
+    QFile::copy(Sample(), unknown);
+    const QString out = dir.filePath("from-unknown.vxt");
+    for (const QStringList &refused : {QStringList{"convert", unknown, out}, QStringList{"convert", unknown, out, "15"},
+                                       QStringList{"info", unknown}, QStringList{"values", unknown},
+                                       QStringList{"print", unknown, dir.filePath("x.pdf")},
+                                       QStringList{"convert", dir.filePath("reply.xml"), out}}) {
+        result = RunTool(refused);
+        EXPECT_EQ(result.status, 1) << refused.join(' ').toStdString();
+        EXPECT_TRUE(result.err.contains("Not a form")) << result.err.toStdString();
+    }
+    EXPECT_FALSE(QFile::exists(out));
+    EXPECT_FALSE(QFile::exists(dir.filePath("x.pdf")));
 }
+
+#if !defined(__SANITIZE_ADDRESS__)
+// A form that needs more memory than there is ends in a message and a
+// status, not an abort. (The address sanitizer needs more memory than the
+// limit for itself.)
+TEST(VxToolTest, RunningOutOfMemoryIsReported)
+{
+    QTemporaryDir dir;
+    const QString big = dir.filePath("big.vxf");
+    TZipWriter zip;
+    zip.Append("<?xml version=\"1.0\" encoding=\"windows-1252\"?>\n<VxForm Version=\"1.0\"><GUI><Pages><Page1>"
+               "<Edit1 Class=\"TVxEdit\"/></Page1></Pages></GUI><Reply><Edit1 Class=\"TVxEdit\"><Text>");
+    const QByteArray megabyte(1024 * 1024, 'x');
+    for (int i = 0; i < 160; ++i)
+        zip.Append(megabyte);
+    zip.Append("</Text></Edit1></Reply></VxForm>\n");
+    WriteFileBytes(big, zip.Finish());
+
+    const ToolResult result = RunTool({"info", big}, 96 * 1024 * 1024);
+    EXPECT_EQ(result.status, 2) << result.err.toStdString();
+    EXPECT_TRUE(result.err.contains("Not enough memory")) << result.err.toStdString();
+}
+#endif
 
 TEST(VxToolTest, ConvertHonoursExplicitFlags)
 {

@@ -3,6 +3,7 @@
 #include "base/vxerror.h"
 #include "printers.h"
 #include "xml/cp1252.h"
+#include "xml/utf8buffer.h"
 #include "xml/xmldocument.h"
 
 namespace {
@@ -113,6 +114,74 @@ TEST(XmlDocument, CharactersOutsideWindows1252BecomeReferences)
     back.Parse(doc.SaveReadable());
     EXPECT_EQ(back.Root().Text(), text);
     EXPECT_EQ(back.Root().Attribute("a"), text);
+}
+
+// Names are written in the code page like texts, so a name outside ASCII
+// reads back as itself, however often the form is saved.
+TEST(XmlDocument, NamesOutsideAsciiRoundTrip)
+{
+    const QString name = QString::fromUtf8("Gr\xC3\xB6\xC3\x9F" "e\xE2\x82\xAC");
+    TXmlDocument doc("R");
+    doc.Root().AddChild(name).SetAttribute(TUtf8Buffer(name).View(), QStringLiteral("v"));
+    doc.Root().AddChild(name).AddChild("Inner").SetText("t");
+    const QByteArray encoded = Bytes("Gr\xF6\xDF" "e\x80"sv);
+    EXPECT_EQ(doc.SaveCompact(), "<?xml version=\"1.0\" encoding=\"windows-1252\"?>\n<R><" + encoded + " "
+                                     + encoded + "=\"v\"/><" + encoded + "><Inner>t</Inner></" + encoded
+                                     + "></R>\n");
+    EXPECT_EQ(doc.SaveTextList(), "/R/" + encoded + "/Inner=t\r\n");
+
+    for (const QByteArray &saved : {doc.SaveCompact(), doc.SaveReadable()}) {
+        TXmlDocument back;
+        back.Parse(saved);
+        ASSERT_EQ(back.Root().ChildCount(), 2);
+        EXPECT_EQ(back.Root().Children()[0].Name(), name);
+        EXPECT_EQ(back.Root().Children()[0].Attribute(TUtf8Buffer(name).View()), "v");
+        EXPECT_EQ(back.Root().Children()[1].Name(), name);
+        EXPECT_EQ(back.SaveCompact(), doc.SaveCompact()) << "stable over every save";
+    }
+}
+
+TEST(XmlDocument, NameTheCodePageCannotHoldIsRefused)
+{
+    TXmlDocument doc("R");
+    doc.Root().AddChild(QString::fromUtf8("\xCE\xA9")).SetText("lost");
+    for (const auto &save : {&TXmlDocument::SaveCompact, &TXmlDocument::SaveReadable}) {
+        try {
+            (doc.*save)();
+            ADD_FAILURE() << "a name that cannot be read back was written";
+        } catch (const EVxError &e) {
+            EXPECT_EQ(e.Message(), QString::fromUtf8("The name \"\xCE\xA9\" cannot be written in windows-1252"));
+        }
+    }
+}
+
+// Tabs and line breaks are written as they are and read back as written, in
+// attribute values and texts alike: captions and messages keep their lines.
+TEST(XmlDocument, ControlCharactersRoundTripInAttributesAndTexts)
+{
+    const struct {
+        const char *name;
+        const char *value;
+    } cases[] = {
+        {"tab", "a\tb"},
+        {"CR LF", "a\r\nb"},
+        {"LF", "a\nb"},
+        {"CR", "a\rb"},
+        {"around", "\r\n\ta\t\r\n"},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        const QString value = QString::fromLatin1(c.value);
+        TXmlDocument doc("R");
+        doc.Root().AddChild("E").SetAttribute("A", value);
+        doc.Root().AddChild("T").SetText(value);
+        for (const QByteArray &saved : {doc.SaveCompact(), doc.SaveReadable()}) {
+            TXmlDocument back;
+            back.Parse(saved);
+            EXPECT_EQ(back.Root().Find("E").Attribute("A"), value);
+            EXPECT_EQ(back.Root().Find("T").Text(), value);
+        }
+    }
 }
 
 TEST(XmlDocument, ReadsWindows1252IncludingUndefinedBytes)
@@ -286,9 +355,44 @@ TEST(XmlDocument, TextList)
                     "<Last>z</Last></VxForm>"sv));
     doc.Root().Find("Last").SetText(QString::fromUtf8("a\xCE\xA9" "b"));
     EXPECT_EQ(doc.SaveTextList(), Bytes("/VxForm/Information/Title=T\x80\r\n"
-                                        "/VxForm/Pages/Page/Memo=line 1\nline 2\r\n"
+                                        "/VxForm/Pages/Page/Memo=line 1\r\nline 2\r\n"
                                         "/VxForm/Pages/Page/Memo= x \r\n"
                                         "/VxForm/Last=a?b\r\n"sv));
+}
+
+// A reply file of text lines reads back into the elements it came from,
+// texts of several lines included.
+TEST(XmlDocument, TextListReadsBack)
+{
+    TXmlDocument doc;
+    TXmlNode root = doc.Root();
+    root.FindOrCreate("Information").FindOrCreate("Title").SetText(QString::fromUtf8("T\xE2\x82\xAC=1"));
+    TXmlNode reply = root.FindOrCreate("Reply");
+    reply.FindOrCreate("Memo1").FindOrCreate("Text").SetText("line 1\r\n\r\n/line 3\r\n");
+    reply.FindOrCreate("Edit1").FindOrCreate("Text").SetText("a\nb");
+    reply.FindOrCreate("Edit2").FindOrCreate("Text").SetText(" ");
+    TXmlNode row = reply.FindOrCreate("Grid1").FindOrCreate("Row1");
+    row.FindOrCreate("Column0").SetText("x");
+    row.FindOrCreate("Column2").SetText("z");
+    const QByteArray lines = doc.SaveTextList();
+
+    TXmlDocument back;
+    back.ParseTextList(lines);
+    EXPECT_EQ(back.Root().Name(), "VxForm");
+    EXPECT_EQ(back.Root().Find("Information").Find("Title").Text(), QString::fromUtf8("T\xE2\x82\xAC=1"));
+    const TXmlNode backReply = back.Root().Find("Reply");
+    EXPECT_EQ(backReply.Find("Memo1").Find("Text").Text(), "line 1\r\n\r\n/line 3\r\n");
+    EXPECT_EQ(backReply.Find("Edit1").Find("Text").Text(), "a\nb");
+    EXPECT_TRUE(backReply.Find("Edit2").IsNull()) << "blank texts are not listed";
+    EXPECT_EQ(backReply.Find("Grid1").Find("Row1").Find("Column2").Text(), "z");
+    EXPECT_EQ(back.SaveTextList(), lines);
+
+    for (const QByteArray &notAList : {QByteArray(), QByteArray("hello\r\n"), QByteArray("/ x=1\r\n"),
+                                       QByteArray("<?xml version=\"1.0\"?><VxForm/>")}) {
+        TXmlDocument kept("Kept");
+        EXPECT_THROW(kept.ParseTextList(notAList), EVxError) << notAList.toStdString();
+        EXPECT_EQ(kept.Root().Name(), "Kept");
+    }
 }
 
 TEST(XmlDocument, ReadableRoundTripIsStable)
