@@ -1,7 +1,11 @@
 #include "elements/actionelements.h"
 
 #include <QBuffer>
+#include <QDateTime>
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
+#include <QPointer>
 
 #include "base/datetime.h"
 #include "base/dialogs.h"
@@ -153,19 +157,41 @@ TVxSendMail::TVxSendMail(QObject *owner) : TVxDeliveryButton(owner)
 void TVxSendMail::Deliver()
 {
     TVxFrame *frame = Frame();
+    const QString folder = TFileManager::AppDataFolder(QStringLiteral("Vx\\Form"));
+    RemoveOldHandOvers(folder);
     TDeliveryStamp stamp(frame->Info, QStringLiteral("LastMailed"));
-    const QString file = TFileManager::AppDataFolder(QStringLiteral("Vx\\Form")) + SafeReplyFileName(*frame, ResultType());
+    // The file stays after the hand-over: a mail program that is already
+    // running takes the message at once and reads the attachment later.
+    const QString file = folder + SafeReplyFileName(*frame, ResultType());
     if (const TFormFileFlags flags = ResultTypeFlags(ResultType()))
         frame->SaveToFile(file, flags);
+    // The event loop turns while the mail program has the message, and the
+    // form may be closed or replaced meanwhile (by a host, say): then the
+    // hand-over belongs to a form that is gone and nothing more is done.
+    const QPointer<TVxSendMail> self(this);
+    QString failure;
     const bool sent = TInternetManager::SendMail(m_subject, m_body, file, QString(), QString(), m_recepientName,
-                                                 m_recepientMail);
-    QFile::remove(file);
+                                                 m_recepientMail, &failure);
+    if (!self)
+        return;
     if (!sent) {
         stamp.Restore();
+        Dialogs().MessageDlg(QStringLiteral("The form was not mailed. ") + failure, TMsgDlgType::Error, mbOK);
         return;
     }
     Dialogs().ShowMessage(ResultMessage());
     frame->PostPosted();
+}
+
+void TVxSendMail::RemoveOldHandOvers(const QString &folder)
+{
+    // A day is long past the time any mail program needs to read its
+    // attachment.
+    const QDateTime limit = QDateTime::currentDateTime().addDays(-1);
+    const QFileInfoList files = QDir(folder).entryInfoList(QDir::Files | QDir::Hidden | QDir::NoSymLinks);
+    for (const QFileInfo &file : files)
+        if (file.lastModified() < limit)
+            QFile::remove(file.filePath());
 }
 
 // ---------------------------------------------------------------- FTP

@@ -103,7 +103,9 @@ private:
     bool m_useDialog = true;
 };
 
-// Hands the form as an attachment to the user's mail program.
+// Hands the form as an attachment to the user's mail program. The form is
+// saved for it in the work folder and left there; files of earlier hand-overs
+// go once they are a day old.
 class TVxSendMail : public TVxDeliveryButton
 {
     Q_OBJECT
@@ -128,6 +130,8 @@ protected:
     void Deliver() override;
 
 private:
+    static void RemoveOldHandOvers(const QString &folder);
+
     TVxMailLink *m_link;
     QString m_recepientName;
     QString m_recepientMail;

@@ -1,13 +1,17 @@
 #include <QBuffer>
+#include <QDateTime>
 #include <QDir>
+#include <QPointer>
 #include <QRegularExpression>
 #include <QTest>
+#include <QTimer>
 
 #include <gtest/gtest.h>
 
 #include "base/componentquery.h"
 #include "base/filemanager.h"
 #include "core/vxframe.h"
+#include "elements/actionelements.h"
 #include "recordingmailer.h"
 #include "support/testsupport.h"
 
@@ -48,6 +52,7 @@ protected:
         EXPECT_EQ(posted, 0) << "posted is deferred";
         FlushDeferredCalls();
     }
+    TVxSendMail *Button() { return qobject_cast<TVxSendMail *>(FindComponent(&frame, "B1")); }
     QByteArray Written(TFormFileFlags flags)
     {
         QBuffer buffer;
@@ -61,7 +66,9 @@ protected:
     const QString workFolder = TFileManager::AppDataFolder("Vx\\Form");
 };
 
-TEST_F(MailElementTest, MailsTheReplyFileFromTheWorkFolderAndRemovesIt)
+// A mail program already running takes the message at once and reads the
+// attachment later, so the file outlives the hand-over.
+TEST_F(MailElementTest, MailsTheReplyFileFromTheWorkFolderAndKeepsIt)
 {
     const struct
     {
@@ -75,11 +82,11 @@ TEST_F(MailElementTest, MailsTheReplyFileFromTheWorkFolderAndRemovesIt)
         Click();
 
         const QString file = workFolder + "vxform-ID0123456Z." + c.type;
-        EXPECT_EQ(mailer.Arguments(), QStringList({"--subject", "A reply", "--body", "Attached.", "--attach", file,
+        EXPECT_EQ(mailer.Arguments(), QStringList({"--utf8", "--subject", "A reply", "--body", "Attached.", "--attach", file,
                                                    "Forms Desk <desk@example.org>"}));
         EXPECT_EQ(mailer.Attachment(), Written(c.flags)) << "the attachment is the form, stamp included";
         EXPECT_TRUE(mailer.Attachment().contains(c.flags & ffPlain ? "<LastMailed>20" : "\x78\xDA"));
-        EXPECT_FALSE(QFile::exists(file));
+        EXPECT_EQ(ReadFileBytes(file), mailer.Attachment());
         EXPECT_EQ(frame.Info.ValueOf("FileName"), file);
         EXPECT_EQ(TestDialogs().History().size(), 1);
         EXPECT_EQ(TestDialogs().History().value(0).text, "Mailed");
@@ -102,10 +109,83 @@ TEST_F(MailElementTest, AFailedMailTakesTheStampBack)
         ASSERT_TRUE(mailer.Ran());
         EXPECT_TRUE(mailer.Attachment().contains("/VxForm/Information/LastMailed=20")) << "stamped before saving";
         const QString file = workFolder + "vxform-ID0123456Z.txt";
-        EXPECT_FALSE(QFile::exists(file));
         // Only the file name tells of the attempt.
         before.replaceInStrings(QRegularExpression("^FileName=$"), "FileName=" + file);
         EXPECT_EQ(frame.Info.Lines(), before);
+        ASSERT_EQ(TestDialogs().History().size(), 1);
+        EXPECT_EQ(TestDialogs().History()[0].type, TMsgDlgType::Error);
+        EXPECT_EQ(TestDialogs().History()[0].text, "The form was not mailed. The mail program refused the message; "
+                                                   "check the recipient's address \"desk@example.org\".");
+        EXPECT_EQ(posted, 0);
+    }
+}
+
+TEST_F(MailElementTest, AHandOverRemovesTheWorkFilesOfEarlierOnesOnceADayOld)
+{
+    const QDateTime now = QDateTime::currentDateTime();
+    const struct
+    {
+        const char *name;
+        QDateTime modified;
+        bool kept;
+    } files[] = {{"old.vxf", now.addDays(-2), false}, {"recent.vxf", now.addSecs(-3600), true}};
+    for (const auto &f : files) {
+        QFile file(workFolder + f.name);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        ASSERT_TRUE(file.setFileTime(f.modified, QFileDevice::FileModificationTime));
+    }
+    RecordingMailer mailer;
+    Load("vxf");
+    Click();
+    for (const auto &f : files)
+        EXPECT_EQ(QFile::exists(workFolder + f.name), f.kept) << f.name;
+    EXPECT_TRUE(QFile::exists(workFolder + "vxform-ID0123456Z.vxf"));
+    QFile::remove(workFolder + "recent.vxf");
+}
+
+// While the mail program has the message, a second press on the button
+// reaches nothing: no second run, no second result message.
+TEST_F(MailElementTest, APressDuringTheHandOverStartsNoSecondOne)
+{
+    RecordingMailer mailer(0, true);
+    Load("vxf");
+    bool waited = false;
+    QTimer::singleShot(0, &frame, [&] {
+        waited = true;
+        mailer.Release();
+        QTest::mouseClick(Button(), Qt::LeftButton);
+    });
+    Click();
+    ASSERT_TRUE(waited);
+    EXPECT_EQ(mailer.Runs(), 1);
+    EXPECT_EQ(TestDialogs().History().size(), 1);
+    EXPECT_EQ(posted, 1);
+    EXPECT_TRUE(Button()->isEnabled()) << "the form takes input again";
+}
+
+// The form may be replaced while the mail program has the message (a host
+// loads another one); the hand-over then leaves the new form alone.
+TEST_F(MailElementTest, AFormReplacedDuringTheHandOverIsLeftAlone)
+{
+    for (const int exitCode : {0, 1}) {
+        SCOPED_TRACE(exitCode);
+        RecordingMailer mailer(exitCode, true);
+        Load("vxf");
+        QPointer<TVxSendMail> first = Button();
+        QStringList replaced;
+        QTimer::singleShot(0, &frame, [&] {
+            QBuffer buffer;
+            buffer.setData(MailForm("xml"));
+            buffer.open(QIODevice::ReadOnly);
+            frame.LoadFromStream(buffer, ffPlain);
+            replaced = frame.Info.Lines();
+            mailer.Release();
+        });
+        first->click();
+        FlushDeferredCalls();
+        ASSERT_FALSE(replaced.isEmpty());
+        EXPECT_TRUE(first.isNull());
+        EXPECT_EQ(frame.Info.Lines(), replaced);
         EXPECT_TRUE(TestDialogs().History().isEmpty());
         EXPECT_EQ(posted, 0);
     }
