@@ -7,6 +7,7 @@
 #include <QPdfWriter>
 #include <QPrintDialog>
 #include <QPrinter>
+#include <QWidget>
 
 namespace {
 
@@ -51,6 +52,51 @@ TModalResult FirstButton(TMsgDlgButtons buttons)
 
 } // namespace
 
+TFocusKeeper::TFocusKeeper() : m_window(QApplication::activeWindow()), m_focused(QApplication::focusWidget())
+{
+}
+
+TFocusKeeper::~TFocusKeeper()
+{
+    if (!m_window || !m_window->isVisible())
+        return;
+    // In a window that is not active this only marks the widget; the window
+    // hands it the focus once it is activated.
+    if (m_focused && m_focused->isVisible() && m_focused->isEnabled())
+        m_focused->setFocus(Qt::ActiveWindowFocusReason);
+    m_window->activateWindow();
+}
+
+TModalResult DialogProvider::MessageDlg(const QString &text, TMsgDlgType type, TMsgDlgButtons buttons)
+{
+    const TFocusKeeper keeper;
+    return DoMessageDlg(text, type, buttons);
+}
+
+void DialogProvider::ShowMessage(const QString &text)
+{
+    const TFocusKeeper keeper;
+    DoShowMessage(text);
+}
+
+std::optional<QString> DialogProvider::FileDialog(const TFileDialogRequest &request)
+{
+    const TFocusKeeper keeper;
+    return DoFileDialog(request);
+}
+
+std::optional<QString> DialogProvider::FolderDialog(const QString &title, const QString &initialDir)
+{
+    const TFocusKeeper keeper;
+    return DoFolderDialog(title, initialDir);
+}
+
+std::optional<TPrintJob> DialogProvider::PrintDialog(const TPrintDialogRequest &request)
+{
+    const TFocusKeeper keeper;
+    return DoPrintDialog(request);
+}
+
 DialogProvider &Dialogs()
 {
     auto &provider = CurrentProvider();
@@ -66,7 +112,7 @@ std::unique_ptr<DialogProvider> SetDialogProvider(std::unique_ptr<DialogProvider
     return previous;
 }
 
-TModalResult QtDialogProvider::MessageDlg(const QString &text, TMsgDlgType type, TMsgDlgButtons buttons)
+TModalResult QtDialogProvider::DoMessageDlg(const QString &text, TMsgDlgType type, TMsgDlgButtons buttons)
 {
     QMessageBox box(IconOf(type), TitleOf(type), text, QMessageBox::NoButton, QApplication::activeWindow());
     const struct { TMsgDlgBtn flag; QMessageBox::StandardButton button; TModalResult result; } map[] = {
@@ -84,14 +130,14 @@ TModalResult QtDialogProvider::MessageDlg(const QString &text, TMsgDlgType type,
     return (buttons & mbCancel) ? mrCancel : mrNone;
 }
 
-void QtDialogProvider::ShowMessage(const QString &text)
+void QtDialogProvider::DoShowMessage(const QString &text)
 {
     QMessageBox box(QMessageBox::NoIcon, QApplication::applicationDisplayName(), text, QMessageBox::Ok,
                     QApplication::activeWindow());
     box.exec();
 }
 
-std::optional<QString> QtDialogProvider::FileDialog(const TFileDialogRequest &request)
+std::optional<QString> QtDialogProvider::DoFileDialog(const TFileDialogRequest &request)
 {
     QFileDialog dialog(QApplication::activeWindow(), request.title, request.initialDir, request.filter);
     dialog.setAcceptMode(request.kind == TFileDialogRequest::Save ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
@@ -106,7 +152,7 @@ std::optional<QString> QtDialogProvider::FileDialog(const TFileDialogRequest &re
     return dialog.selectedFiles().first();
 }
 
-std::optional<QString> QtDialogProvider::FolderDialog(const QString &title, const QString &initialDir)
+std::optional<QString> QtDialogProvider::DoFolderDialog(const QString &title, const QString &initialDir)
 {
     const QString folder = QFileDialog::getExistingDirectory(QApplication::activeWindow(), title, initialDir);
     if (folder.isEmpty())
@@ -114,7 +160,7 @@ std::optional<QString> QtDialogProvider::FolderDialog(const QString &title, cons
     return folder;
 }
 
-std::optional<TPrintJob> QtDialogProvider::PrintDialog(const TPrintDialogRequest &request)
+std::optional<TPrintJob> QtDialogProvider::DoPrintDialog(const TPrintDialogRequest &request)
 {
     auto printer = std::make_unique<QPrinter>(QPrinter::HighResolution);
     QPrintDialog dialog(printer.get(), QApplication::activeWindow());
@@ -144,13 +190,13 @@ void ScriptedDialogProvider::Record(Shown shown)
         OnShown(m_history.last());
 }
 
-std::optional<QString> ScriptedDialogProvider::FileDialog(const TFileDialogRequest &request)
+std::optional<QString> ScriptedDialogProvider::DoFileDialog(const TFileDialogRequest &request)
 {
     Record({Shown::File, TMsgDlgType::Custom, request.title, request});
     return m_fileAnswers.isEmpty() ? std::nullopt : m_fileAnswers.takeFirst();
 }
 
-std::optional<QString> ScriptedDialogProvider::FolderDialog(const QString &title, const QString &initialDir)
+std::optional<QString> ScriptedDialogProvider::DoFolderDialog(const QString &title, const QString &initialDir)
 {
     TFileDialogRequest request;
     request.title = title;
@@ -159,7 +205,7 @@ std::optional<QString> ScriptedDialogProvider::FolderDialog(const QString &title
     return m_fileAnswers.isEmpty() ? std::nullopt : m_fileAnswers.takeFirst();
 }
 
-std::optional<TPrintJob> ScriptedDialogProvider::PrintDialog(const TPrintDialogRequest &)
+std::optional<TPrintJob> ScriptedDialogProvider::DoPrintDialog(const TPrintDialogRequest &)
 {
     Record({Shown::Print, TMsgDlgType::Custom, QStringLiteral("Print"), {}});
     if (m_printAnswers.isEmpty())
@@ -188,13 +234,13 @@ bool ScriptedDialogProvider::WasShown(const QString &text) const
     return false;
 }
 
-TModalResult ScriptedDialogProvider::MessageDlg(const QString &text, TMsgDlgType type, TMsgDlgButtons buttons)
+TModalResult ScriptedDialogProvider::DoMessageDlg(const QString &text, TMsgDlgType type, TMsgDlgButtons buttons)
 {
     Record({Shown::Message, type, text});
     return m_answers.isEmpty() ? FirstButton(buttons) : m_answers.takeFirst();
 }
 
-void ScriptedDialogProvider::ShowMessage(const QString &text)
+void ScriptedDialogProvider::DoShowMessage(const QString &text)
 {
     Record({Shown::Plain, TMsgDlgType::Custom, text});
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QList>
+#include <QPointer>
 #include <QString>
 
 #include <functional>
@@ -9,6 +10,7 @@
 
 class QIODevice;
 class QPagedPaintDevice;
+class QWidget;
 
 enum class TMsgDlgType { Warning, Error, Information, Confirmation, Custom };
 
@@ -49,23 +51,50 @@ struct TPrintJob
     ~TPrintJob();
 };
 
+// Gives the focus back, when it goes out of scope, to the widget that had it
+// when it was made, and activates that widget's window again. A modal window
+// takes the focus; once it is closed the window system does not always hand
+// it back (there may be no window manager, or another program took the
+// activation meanwhile), and the user's typing would go nowhere.
+class TFocusKeeper
+{
+public:
+    TFocusKeeper();
+    ~TFocusKeeper();
+    TFocusKeeper(const TFocusKeeper &) = delete;
+    TFocusKeeper &operator=(const TFocusKeeper &) = delete;
+
+private:
+    QPointer<QWidget> m_window;
+    QPointer<QWidget> m_focused;
+};
+
 // Every message box, file, folder, print and modal window of the suite goes
 // through this interface, so that tests answer them in order and nothing blocks
-// a headless run.
+// a headless run. Whoever answers, the focus goes back afterwards to where it
+// was (TFocusKeeper).
 class DialogProvider
 {
 public:
     virtual ~DialogProvider() = default;
-    virtual TModalResult MessageDlg(const QString &text, TMsgDlgType type, TMsgDlgButtons buttons) = 0;
+    TModalResult MessageDlg(const QString &text, TMsgDlgType type, TMsgDlgButtons buttons);
     // A plain message box: the text and one OK button, no icon.
-    virtual void ShowMessage(const QString &text) = 0;
+    void ShowMessage(const QString &text);
     // The chosen file, or nothing when the user cancelled.
-    virtual std::optional<QString> FileDialog(const TFileDialogRequest &request) = 0;
+    std::optional<QString> FileDialog(const TFileDialogRequest &request);
     // The chosen folder, or nothing when the user cancelled.
-    virtual std::optional<QString> FolderDialog(const QString &title, const QString &initialDir) = 0;
+    std::optional<QString> FolderDialog(const QString &title, const QString &initialDir);
     // The device the user chose to print on, or nothing when cancelled. Only
     // the whole document or, when allowed, the selection can be chosen.
-    virtual std::optional<TPrintJob> PrintDialog(const TPrintDialogRequest &request) = 0;
+    std::optional<TPrintJob> PrintDialog(const TPrintDialogRequest &request);
+
+protected:
+    // What a provider shows and answers, each behind its public call above.
+    virtual TModalResult DoMessageDlg(const QString &text, TMsgDlgType type, TMsgDlgButtons buttons) = 0;
+    virtual void DoShowMessage(const QString &text) = 0;
+    virtual std::optional<QString> DoFileDialog(const TFileDialogRequest &request) = 0;
+    virtual std::optional<QString> DoFolderDialog(const QString &title, const QString &initialDir) = 0;
+    virtual std::optional<TPrintJob> DoPrintDialog(const TPrintDialogRequest &request) = 0;
 };
 
 DialogProvider &Dialogs();
@@ -74,12 +103,12 @@ std::unique_ptr<DialogProvider> SetDialogProvider(std::unique_ptr<DialogProvider
 
 class QtDialogProvider : public DialogProvider
 {
-public:
-    TModalResult MessageDlg(const QString &text, TMsgDlgType type, TMsgDlgButtons buttons) override;
-    void ShowMessage(const QString &text) override;
-    std::optional<QString> FileDialog(const TFileDialogRequest &request) override;
-    std::optional<QString> FolderDialog(const QString &title, const QString &initialDir) override;
-    std::optional<TPrintJob> PrintDialog(const TPrintDialogRequest &request) override;
+protected:
+    TModalResult DoMessageDlg(const QString &text, TMsgDlgType type, TMsgDlgButtons buttons) override;
+    void DoShowMessage(const QString &text) override;
+    std::optional<QString> DoFileDialog(const TFileDialogRequest &request) override;
+    std::optional<QString> DoFolderDialog(const QString &title, const QString &initialDir) override;
+    std::optional<TPrintJob> DoPrintDialog(const TPrintDialogRequest &request) override;
 };
 
 // Answers from a queue and records what was shown. Used by the command-line
@@ -115,11 +144,12 @@ public:
     // Called for every box shown, after it is recorded.
     std::function<void(const Shown &)> OnShown;
 
-    TModalResult MessageDlg(const QString &text, TMsgDlgType type, TMsgDlgButtons buttons) override;
-    void ShowMessage(const QString &text) override;
-    std::optional<QString> FileDialog(const TFileDialogRequest &request) override;
-    std::optional<QString> FolderDialog(const QString &title, const QString &initialDir) override;
-    std::optional<TPrintJob> PrintDialog(const TPrintDialogRequest &request) override;
+protected:
+    TModalResult DoMessageDlg(const QString &text, TMsgDlgType type, TMsgDlgButtons buttons) override;
+    void DoShowMessage(const QString &text) override;
+    std::optional<QString> DoFileDialog(const TFileDialogRequest &request) override;
+    std::optional<QString> DoFolderDialog(const QString &title, const QString &initialDir) override;
+    std::optional<TPrintJob> DoPrintDialog(const TPrintDialogRequest &request) override;
 
 private:
     void Record(Shown shown);

@@ -1,6 +1,7 @@
 #include "controls/graphiccontrol.h"
 
 #include <QEvent>
+#include <QKeyEvent>
 #include <QMouseEvent>
 
 #include "base/widgetcolors.h"
@@ -53,6 +54,18 @@ void TGraphicControl::mouseDoubleClickEvent(QMouseEvent *event)
     if (event->button() == Qt::LeftButton && OnDblClick)
         OnDblClick(this);
     QWidget::mouseDoubleClickEvent(event);
+}
+
+void TGraphicControl::keyPressEvent(QKeyEvent *event)
+{
+    // A held key repeats its press; one press is one click.
+    if (event->key() == Qt::Key_Space && event->modifiers() == Qt::NoModifier) {
+        if (!event->isAutoRepeat())
+            Click();
+        event->accept();
+        return;
+    }
+    QWidget::keyPressEvent(event);
 }
 
 void TGraphicControl::changeEvent(QEvent *event)

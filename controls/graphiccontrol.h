@@ -7,9 +7,10 @@
 #include "base/color.h"
 
 // The base of the controls drawn on their parent's surface: they take no
-// focus, and a completed left click goes through the virtual Click, which
-// raises OnClick. Elements override Click to decide whether the control's own
-// click runs (not in design mode, say).
+// focus unless a subclass gives them a focus policy, and a completed left
+// click, or Space while focused, goes through the virtual Click, which raises
+// OnClick. Elements override Click to decide whether the control's own click
+// runs (not in design mode, say).
 class TGraphicControl : public QWidget
 {
     Q_OBJECT
@@ -38,6 +39,7 @@ protected:
 
     void mouseReleaseEvent(QMouseEvent *event) override;
     void mouseDoubleClickEvent(QMouseEvent *event) override;
+    void keyPressEvent(QKeyEvent *event) override;
     void changeEvent(QEvent *event) override;
 
 private:

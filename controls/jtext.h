@@ -6,7 +6,8 @@
 
 // A caption drawn on its parent's surface: transparent, left and top aligned,
 // line breaks start new lines. The font colour is kept with SetFontColor
-// (base/widgetcolors.h).
+// (base/widgetcolors.h). While it has the focus a dotted frame goes round the
+// caption (round the whole control when there is no caption).
 class TJText : public TGraphicControl
 {
     Q_OBJECT
@@ -29,7 +30,8 @@ private:
     int m_textIndent = 0;
 };
 
-// A check box drawn as a caption beside a 13 x 13 box.
+// A check box drawn as a caption beside a 13 x 13 box. It is a tab stop of
+// its page; Space toggles it like a click.
 class TJCheckBox : public TJText
 {
     Q_OBJECT
@@ -53,7 +55,10 @@ private:
 };
 
 // A radio button. The radio boxes among one parent's direct children that
-// share a GroupID form a group: checking one unchecks the others.
+// share a GroupID form a group: checking one unchecks the others. Each is a
+// tab stop; Space checks it like a click, and the arrow keys click the
+// previous (Up, Left) or next (Down, Right) box of the group in tab order,
+// round from the last to the first, and give it the focus.
 class TJRadioBox : public TJText
 {
     Q_OBJECT
@@ -72,9 +77,12 @@ public:
 
 protected:
     void paintEvent(QPaintEvent *event) override;
+    void keyPressEvent(QKeyEvent *event) override;
 
 private:
     void ClearChecked();
+    // The box of this group Step places away in tab order, wrapping round.
+    TJRadioBox *GroupNeighbour(int step) const;
 
     bool m_checked = false;
     int m_groupID = 0;

@@ -41,17 +41,25 @@ void TKoControl::ApplyBorder()
 void TKoControl::paintEvent(QPaintEvent *event)
 {
     TSimpleControl::paintEvent(event);
-    if (m_borderStyle == bsNone)
-        return;
     QPainter painter(this);
     const QRect r = rect().adjusted(0, 0, -1, -1);
+    // The focus shows on the frame, where the control's own content never
+    // draws; a control without a frame gets a dotted line along its edge.
+    const QColor focusColor = ColorToQColor(clHighlight);
+    if (m_borderStyle == bsNone) {
+        if (hasFocus()) {
+            painter.setPen(QPen(focusColor, 0, Qt::DotLine));
+            painter.drawRect(r);
+        }
+        return;
+    }
     if (!m_ctl3D) {
-        painter.setPen(Qt::black);
+        painter.setPen(hasFocus() ? focusColor : QColor(Qt::black));
         painter.drawRect(r);
         return;
     }
     // The sunken client edge: dark outside and light below right, then the
-    // darker inner line.
+    // darker inner line, which turns the highlight colour while focused.
     const auto edge = [&](const QRect &box, TColor topLeft, TColor bottomRight) {
         painter.setPen(ColorToQColor(topLeft));
         painter.drawLine(box.topLeft(), box.topRight());
@@ -61,5 +69,10 @@ void TKoControl::paintEvent(QPaintEvent *event)
         painter.drawLine(box.topRight() + QPoint(0, 1), box.bottomRight());
     };
     edge(r, clBtnShadow, clBtnHighlight);
-    edge(r.adjusted(1, 1, -1, -1), cl3DDkShadow, cl3DLight);
+    if (hasFocus()) {
+        painter.setPen(focusColor);
+        painter.drawRect(r.adjusted(1, 1, -1, -1));
+    } else {
+        edge(r.adjusted(1, 1, -1, -1), cl3DDkShadow, cl3DLight);
+    }
 }

@@ -6,7 +6,8 @@ enum TBorderStyle { bsNone = 0, bsSingle };
 
 // The framed base of windowed controls: a sunken edge when 3-D, a thin black
 // line when flat, nothing without a border. Children go inside the frame
-// (the contents rectangle).
+// (the contents rectangle). A subclass that takes the focus shows it on the
+// frame in the highlight colour.
 class TKoControl : public TSimpleControl
 {
     Q_OBJECT

@@ -7,7 +7,9 @@
 #include <QImage>
 #include <QPainter>
 #include <QPdfWriter>
+#include <QPointer>
 #include <QPrinter>
+#include <QScopeGuard>
 
 #include "base/datetimetext.h"
 #include "base/dialogs.h"
@@ -87,9 +89,17 @@ void TFormPrinter::PaintPage(int index, QImage &bitmap, qreal scale) const
 
 void TFormPrinter::Print(QPagedPaintDevice &device, bool selection)
 {
-    // An element still being edited gives up its text before it is printed.
-    if (QWidget *focused = QApplication::focusWidget(); focused && m_frame.isAncestorOf(focused))
+    // An element still being edited gives up its text before it is printed,
+    // and the user goes on typing in it afterwards.
+    QPointer<QWidget> focused = QApplication::focusWidget();
+    if (focused && m_frame.isAncestorOf(focused))
         focused->clearFocus();
+    else
+        focused = nullptr;
+    const auto giveFocusBack = qScopeGuard([&focused] {
+        if (focused)
+            focused->setFocus(Qt::OtherFocusReason);
+    });
 
     m_frame.SetModified(true);
     m_frame.SetDefaults();

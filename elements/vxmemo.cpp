@@ -8,6 +8,9 @@ TVxMemo::TVxMemo(QObject *owner)
     InitElement(this, owner);
     SetBoxLook(this);
     resize(185, 89);
+    // Tab goes on to the next element of the form, as in every other field;
+    // a memo takes no tab characters.
+    setTabChangesFocus(true);
     m_link = new TVxMemoLink(this);
 }
 

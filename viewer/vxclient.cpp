@@ -44,6 +44,9 @@ TMainForm::TMainForm(const QStringList &arguments, QWidget *parent) : QScrollAre
     // The frame fills the client area exactly, so there is no border to add.
     setFrameShape(QFrame::NoFrame);
     setWidgetResizable(false);
+    // Only the form's elements take the focus: a click on the form's surface
+    // or on one of its buttons leaves it in the element being filled in.
+    setFocusPolicy(Qt::NoFocus);
     QPalette white = palette();
     white.setColor(QPalette::Window, Qt::white);
     setPalette(white);
@@ -124,6 +127,8 @@ bool TMainForm::eventFilter(QObject *watched, QEvent *event)
 
 void TMainForm::ShowInfo()
 {
+    // The information window runs its own loop outside the dialog provider.
+    const TFocusKeeper keeper;
     TVxInfoFrame::ShowModal(m_frame->Info, this);
 }
 

@@ -13,6 +13,8 @@
 #include "controls/buttedit.h"
 #include "controls/captionbox.h"
 #include "controls/helpbutton.h"
+#include "controls/jtext.h"
+#include "controls/kocontrol.h"
 #include "controls/jbar.h"
 #include "controls/picturebox.h"
 #include "controls/popwindow.h"
@@ -366,6 +368,58 @@ TEST(ButtEditTest, TheButtonSitsAtTheRightEdge)
     edit.Edit()->setFocus();
     QTest::keyClicks(edit.Edit(), "ab");
     EXPECT_EQ(edit.Text(), "AB");
+}
+
+// Whatever the control draws, the focus must show on it and go with it.
+TEST(FocusMarkTest, FocusedControlsPaintDifferently)
+{
+    struct Case
+    {
+        const char *name;
+        std::function<QWidget *(QWidget *parent)> make;
+    };
+    const auto framed = [](TBorderStyle style, bool ctl3D) {
+        return [=](QWidget *parent) {
+            auto *control = new TKoControl(parent);
+            control->SetBorderStyle(style);
+            control->SetCtl3D(ctl3D);
+            control->setFocusPolicy(Qt::StrongFocus); // as the attachment and photo controls
+            return control;
+        };
+    };
+    const Case cases[] = {
+        {"check box", [](QWidget *parent) {
+             auto *box = new TJCheckBox(parent);
+             box->SetCaption("Agree");
+             return box;
+         }},
+        {"check box without caption", [](QWidget *parent) { return new TJCheckBox(parent); }},
+        {"radio box", [](QWidget *parent) {
+             auto *box = new TJRadioBox(parent);
+             box->SetCaption("Yes");
+             box->SetChecked(true);
+             return box;
+         }},
+        {"sunken frame", framed(bsSingle, true)},
+        {"flat frame", framed(bsSingle, false)},
+        {"no frame", framed(bsNone, true)},
+    };
+    for (const Case &c : cases) {
+        Surface surface;
+        auto *other = new QLineEdit(&surface);
+        other->move(0, 150);
+        QWidget *control = c.make(&surface);
+        control->move(10, 10);
+        surface.show();
+        QApplication::setActiveWindow(&surface);
+        other->setFocus();
+        const QImage idle = control->grab().toImage();
+        control->setFocus();
+        ASSERT_TRUE(control->hasFocus()) << c.name;
+        EXPECT_NE(control->grab().toImage(), idle) << c.name;
+        other->setFocus();
+        EXPECT_EQ(control->grab().toImage(), idle) << c.name << ": the mark goes with the focus";
+    }
 }
 
 } // namespace

@@ -1,6 +1,7 @@
 #include <QBuffer>
 #include <QFile>
 #include <QImage>
+#include <QLineEdit>
 #include <QTemporaryDir>
 #include <QtTest/QTest>
 
@@ -146,6 +147,19 @@ TEST_F(FormPrinterTest, PagesArePrintedSharpAndLossless)
         EXPECT_NE(image.encoding, "jpeg") << "page " << image.page;
         EXPECT_GE(image.dotsPerInch, 299) << "page " << image.page;
     }
+}
+
+TEST_F(FormPrinterTest, TheFieldBeingEditedHasTheFocusAgainAfterPrinting)
+{
+    Load(400, 600);
+    auto *field = new QLineEdit(frame.Page(0));
+    field->show();
+    frame.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&frame));
+    field->setFocus();
+    ASSERT_TRUE(field->hasFocus());
+    ASSERT_EQ(PrintWithButton(false).pages, 4);
+    EXPECT_TRUE(field->hasFocus());
 }
 
 TEST_F(FormPrinterTest, CancelledDialogLeavesTheFormUnchanged)

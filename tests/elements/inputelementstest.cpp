@@ -1,3 +1,4 @@
+#include <QApplication>
 #include <QTest>
 
 #include <gtest/gtest.h>
@@ -376,6 +377,111 @@ TEST(InputElementsTest, NewGridStoresOneEmptyRow)
     EXPECT_TRUE(saved.contains(Lines({"    <Grid1 Class=\"TVxGrid\">", "      <Row1>", "        <Column0></Column0>",
                                       "        <Column1></Column1>", "      </Row1>", "    </Grid1>"})))
         << saved.toStdString();
+}
+
+// A form is filled from the keyboard alone: Tab stops at every input element
+// in tab order, past anything that takes no input, and the element shows it
+// has the focus; Backtab goes the same way back.
+TEST(InputElementsTest, TabReachesEveryInputElementInOrderAndShowsIt)
+{
+    struct Kind
+    {
+        const char *className;
+        const char *nodes;
+    };
+    const Kind kinds[] = {
+        {"TVxEdit", ""},
+        {"TVxMemo", ""},
+        {"TVxDropDown", "<Items><I>a</I></Items>"},
+        {"TVxCheckBox", "<Caption>Agree</Caption>"},
+        {"TVxRadioButton", "<Caption>Yes</Caption>"},
+        {"TVxGrid", "<Columns><C Title=\"One\"/></Columns>"},
+        {"TVxAttach", "<MaxSize>1000</MaxSize>"},
+        {"TVxPhoto", "<MaxSize>1000</MaxSize>"},
+    };
+    // A label first, so every element's place among the page's children is
+    // one more than its row; the numbered kinds carry that number.
+    QByteArray page = "<L Class=\"TVxLabel\" Left=\"300\" Top=\"8\" Width=\"60\" Height=\"16\"><Caption>x</Caption></L>";
+    for (int i = 0; i < int(std::size(kinds)); ++i)
+        page += QStringLiteral("<E%1 Class=\"%2\" Left=\"%3\" Top=\"%4\" Width=\"130\" Height=\"40\"><TabOrder>%5</TabOrder>%6</E%1>")
+                    .arg(i).arg(kinds[i].className).arg(8 + i % 2 * 140).arg(8 + i / 2 * 50).arg(i + 1)
+                    .arg(kinds[i].nodes).toLatin1();
+    TVxFrame frame;
+    LoadInto(frame, OnePageForm(page));
+    frame.show();
+    QApplication::setActiveWindow(&frame);
+    // The shown form gives its first element the focus; each is drawn without.
+    frame.setFocus();
+    QList<QWidget *> elements;
+    QList<QImage> idle;
+    for (int i = 0; i < int(std::size(kinds)); ++i) {
+        elements << qobject_cast<QWidget *>(FindComponent(&frame, QStringLiteral("E%1").arg(i)));
+        ASSERT_TRUE(elements.last()) << kinds[i].className;
+        idle << elements.last()->grab().toImage();
+    }
+
+    elements.first()->setFocus(Qt::TabFocusReason);
+    for (int i = 0; i < elements.size(); ++i) {
+        ASSERT_EQ(QApplication::focusWidget(), elements[i]) << "Tab should reach " << kinds[i].className;
+        EXPECT_NE(elements[i]->grab().toImage(), idle[i]) << kinds[i].className << " shows no focus";
+        if (i + 1 < elements.size())
+            QTest::keyClick(elements[i], Qt::Key_Tab);
+    }
+    for (int i = elements.size() - 1; i > 0; --i) {
+        QTest::keyClick(elements[i], Qt::Key_Backtab);
+        ASSERT_EQ(QApplication::focusWidget(), elements[i - 1]) << "Backtab should reach " << kinds[i - 1].className;
+    }
+}
+
+// Check boxes and radio groups answer the keys a user fills a form with, as
+// they answer clicks: only outside the designer, and each change marks the form.
+TEST(InputElementsTest, KeysToggleCheckBoxesAndMoveRadioGroups)
+{
+    // A, B and C form group 1 in this order; X, between them, is group 2.
+    const QByteArray page = "<K Class=\"TVxCheckBox\"/>"
+                            "<A Class=\"TVxRadioButton\"><Group>1</Group></A>"
+                            "<B Class=\"TVxRadioButton\"><Group>1</Group></B>"
+                            "<X Class=\"TVxRadioButton\"><Group>2</Group></X>"
+                            "<C Class=\"TVxRadioButton\"><Group>1</Group></C>";
+    struct Case
+    {
+        const char *focused;
+        Qt::Key key;
+        bool designing;
+        const char *checkedAfter; // the boxes checked, in page order
+        const char *focusedAfter;
+    };
+    const Case cases[] = {
+        {"K", Qt::Key_Space, false, "K", "K"},
+        {"A", Qt::Key_Space, false, "A", "A"},
+        {"A", Qt::Key_Down, false, "B", "B"},
+        {"A", Qt::Key_Right, false, "B", "B"},
+        {"B", Qt::Key_Down, false, "C", "C"},
+        {"C", Qt::Key_Down, false, "A", "A"},
+        {"A", Qt::Key_Up, false, "C", "C"},
+        {"C", Qt::Key_Left, false, "B", "B"},
+        {"X", Qt::Key_Down, false, "", "X"},
+        {"K", Qt::Key_Space, true, "", "K"},
+        {"A", Qt::Key_Down, true, "", "B"},
+    };
+    for (const Case &c : cases) {
+        const std::string row = std::string(c.focused) + " " + QTest::toString(c.key) + (c.designing ? " designing" : "");
+        TVxFrame frame;
+        frame.SetDesigning(c.designing);
+        LoadInto(frame, OnePageForm(page));
+        frame.show();
+        QApplication::setActiveWindow(&frame);
+        auto *start = qobject_cast<QWidget *>(FindComponent(&frame, c.focused));
+        start->setFocus();
+        QTest::keyClick(start, c.key);
+        QString checked;
+        for (const char *name : {"K", "A", "B", "X", "C"})
+            if (FindComponent(&frame, name)->property("Checked").toBool())
+                checked += name;
+        EXPECT_EQ(checked, c.checkedAfter) << row;
+        EXPECT_EQ(QApplication::focusWidget(), FindComponent(&frame, c.focusedAfter)) << row;
+        EXPECT_EQ(frame.IsModified(), !checked.isEmpty()) << row;
+    }
 }
 
 } // namespace

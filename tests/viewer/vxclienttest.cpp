@@ -4,6 +4,7 @@
 #include <QBuffer>
 #include <QDialog>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QDir>
 #include <QFile>
@@ -527,5 +528,78 @@ INSTANTIATE_TEST_SUITE_P(Errors, ViewerOpenError, testing::Values(
     OpenErrorCase{"Missing", "", "Cannot open file", true},
     OpenErrorCase{"Damaged", "not a form at all", TFormInfo::CannotReadMessage, false}),
     [](const testing::TestParamInfo<OpenErrorCase> &info) { return std::string(info.param.name); });
+
+// ---------------------------------------------------------------- focus
+
+// What a modal window does to the focus: it takes it while open and, once
+// closed, leaves no window active, as on a desktop without a window manager.
+void TakeFocusLikeAModalWindow()
+{
+    QDialog dialog(QApplication::activeWindow());
+    auto *field = new QLineEdit(&dialog);
+    dialog.show();
+    dialog.activateWindow();
+    QCoreApplication::processEvents();
+    field->setFocus();
+    dialog.hide();
+    QCoreApplication::processEvents();
+}
+
+struct FocusCase
+{
+    const char *name;
+    std::function<QString(const QString &elsewhere)> folder;
+    std::function<void(TMainForm &)> act;
+};
+
+class ViewerFocus : public ViewerTest, public testing::WithParamInterface<FocusCase> {};
+
+// The user goes on typing where he was after clicking something that takes
+// no input and after a dialog of the viewer is closed.
+TEST_P(ViewerFocus, TypingGoesOnWhereItWas)
+{
+    const FocusCase &c = GetParam();
+    TMainForm window({CopySample(c.folder(elsewhere.path()))});
+    FlushDeferredCalls();
+    TypeInto(window, "VxEdit1", "Ada");
+    window.activateWindow();
+    FlushDeferredCalls();
+    TVxEdit *edit = Component<TVxEdit>(window, "VxEdit1");
+    ASSERT_EQ(QApplication::focusWidget(), edit);
+
+    TestDialogs().OnShown = [](const Shown &) { TakeFocusLikeAModalWindow(); };
+    c.act(window);
+    TestDialogs().OnShown = nullptr;
+    FlushDeferredCalls();
+
+    ASSERT_EQ(QApplication::focusWidget(), edit);
+    QTest::keyClicks(QApplication::focusWidget(), " Lovelace");
+    EXPECT_EQ(edit->text(), "Ada Lovelace");
+}
+
+INSTANTIATE_TEST_SUITE_P(Focus, ViewerFocus, testing::Values(
+    FocusCase{"ClickOnALabel", [](const QString &) { return Desktop(); },
+              [](TMainForm &window) { QTest::mouseClick(Component<QWidget>(window, "VxLabel1"), Qt::LeftButton); }},
+    FocusCase{"SaveAs", [](const QString &elsewhere) { return elsewhere; },
+              [](TMainForm &window) {
+                  TestDialogs().QueueFileAnswer(Documents() + "chosen.vxf");
+                  ClickSave(window);
+                  ASSERT_EQ(FileDialogsShown().size(), 1);
+              }},
+    FocusCase{"SavedMessage", [](const QString &) { return Desktop(); },
+              [](TMainForm &window) {
+                  ClickSave(window);
+                  ASSERT_EQ(MessagesShown(), QStringList{"Saved!"});
+              }},
+    FocusCase{"Information", [](const QString &) { return Desktop(); },
+              [](TMainForm &window) {
+                  // A window of its own, closed from inside its loop.
+                  QTimer::singleShot(0, &window, [] {
+                      auto *info = QApplication::activeModalWidget()->findChild<TVxInfoFrame *>();
+                      QTest::mouseClick(info->CloseButton, Qt::LeftButton);
+                  });
+                  QTest::mouseClick(window.Frame()->VxInternalInfoButton, Qt::LeftButton);
+              }}),
+    [](const testing::TestParamInfo<FocusCase> &info) { return std::string(info.param.name); });
 
 } // namespace
