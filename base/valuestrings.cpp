@@ -9,17 +9,40 @@ QString TValueStrings::Names(int index) const
     return eq < 0 ? line : line.left(eq);
 }
 
+namespace {
+
+// Folding is Qt's own per-character case folding, the same that compares
+// names without regard to case; a line without "=" has no name.
+bool FoldedName(const QString &line, QString &key)
+{
+    const qsizetype eq = line.indexOf(QLatin1Char('='));
+    if (eq < 0)
+        return false;
+    key = QStringView(line).left(eq).toString().toCaseFolded();
+    return true;
+}
+
+} // namespace
+
 int TValueStrings::IndexOfName(const QString &name) const
 {
-    for (int i = 0; i < m_lines.size(); ++i) {
-        const QString &line = m_lines.at(i);
-        const qsizetype eq = line.indexOf(QLatin1Char('='));
-        if (eq < 0)
-            continue;
-        if (QStringView(line).left(eq).compare(name, Qt::CaseInsensitive) == 0)
-            return i;
+    if (!m_indexed) {
+        m_firstOfName.clear();
+        m_firstOfName.reserve(m_lines.size());
+        QString key;
+        for (int i = 0; i < m_lines.size(); ++i)
+            if (FoldedName(m_lines.at(i), key) && !m_firstOfName.contains(key))
+                m_firstOfName.insert(key, i);
+        m_indexed = true;
     }
-    return -1;
+    return m_firstOfName.value(name.toCaseFolded(), -1);
+}
+
+void TValueStrings::Appended()
+{
+    QString key;
+    if (m_indexed && FoldedName(m_lines.constLast(), key) && !m_firstOfName.contains(key))
+        m_firstOfName.insert(key, int(m_lines.size() - 1));
 }
 
 void TValueStrings::SetText(const QString &text)
@@ -57,6 +80,7 @@ void TValueStrings::SetValue(const QString &name, const QString &value)
     const int index = IndexOfName(name);
     if (index < 0) {
         m_lines.append(line);
+        Appended();
     } else {
         if (m_lines.at(index) == line)
             return;
@@ -68,6 +92,7 @@ void TValueStrings::SetValue(const QString &name, const QString &value)
 void TValueStrings::Add(const QString &line)
 {
     m_lines.append(line);
+    Appended();
     Changed();
 }
 
@@ -76,6 +101,7 @@ void TValueStrings::Delete(int index)
     if (index < 0 || index >= m_lines.size())
         return;
     m_lines.removeAt(index);
+    m_indexed = false;
     Changed();
 }
 
@@ -84,6 +110,8 @@ void TValueStrings::Clear()
     if (m_lines.isEmpty())
         return;
     m_lines.clear();
+    m_firstOfName.clear();
+    m_indexed = true;
     Changed();
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QHash>
 #include <QString>
 #include <QStringList>
 
@@ -37,8 +38,15 @@ public:
 
 private:
     void Changed();
+    // Keeps the name index current for a line just appended at the end.
+    void Appended();
 
     QStringList m_lines;
+    // Case-folded name -> its first line, so that a form with many
+    // information lines loads in linear time. Rebuilt on demand after a line
+    // was removed, which moves the lines after it.
+    mutable QHash<QString, int> m_firstOfName;
+    mutable bool m_indexed = true;
     int m_updateCount = 0;
     bool m_changedInUpdate = false;
 };

@@ -146,6 +146,32 @@ public:
     }
 };
 
+// A template of Count information lines, or of Count pages with Elements
+// labels on each: forms that are large in one direction only.
+QByteArray InformationForm(int count)
+{
+    QByteArray text = "<?xml version=\"1.0\" encoding=\"windows-1252\"?>\r\n<VxForm Version=\"1.0\"><Information>";
+    for (int i = 0; i < count; ++i) {
+        const QByteArray name = "Line" + QByteArray::number(i);
+        text += "<" + name + ">value</" + name + ">";
+    }
+    return text + "</Information></VxForm>\r\n";
+}
+
+QByteArray PagedForm(int count, int elements)
+{
+    QByteArray text = "<?xml version=\"1.0\" encoding=\"windows-1252\"?>\r\n<VxForm Version=\"1.0\"><GUI><Pages>";
+    int label = 0;
+    for (int i = 0; i < count; ++i) {
+        const QByteArray name = "Sheet" + QByteArray::number(i);
+        text += "<" + name + " Caption=\"" + name + "\">";
+        for (int j = 0; j < elements; ++j)
+            text += "<Label" + QByteArray::number(++label) + " Class=\"TVxLabel\"/>";
+        text += "</" + name + ">";
+    }
+    return text + "</Pages></GUI></VxForm>\r\n";
+}
+
 struct TFixture
 {
     QByteArray compressed;
@@ -197,6 +223,37 @@ void RegisterFigures(TFixture &f, const TPrograms &programs)
             state.ResumeTiming();
         }
     })->Unit(benchmark::kMillisecond)->UseRealTime()->Repetitions(3)->ReportAggregatesOnly(true);
+
+    // scaling: a form four times as large in one direction loads in about
+    // four times the time. Each size is its own benchmark, one load per
+    // iteration into a fresh frame.
+    const struct {
+        const char *name;
+        QByteArray form;
+    } scaled[] = {
+        {"scaling/names-25000", InformationForm(25000)},
+        {"scaling/names-100000", InformationForm(100000)},
+        {"scaling/pages-10000", PagedForm(10000, 0)},
+        {"scaling/pages-40000", PagedForm(40000, 0)},
+        {"scaling/paged-500x20", PagedForm(500, 20)},
+        {"scaling/paged-2000x20", PagedForm(2000, 20)},
+    };
+    for (const auto &entry : scaled) {
+        benchmark::RegisterBenchmark(entry.name, [form = entry.form](State &state) {
+            for (auto _ : state) {
+                QByteArray bytes = form;
+                QBuffer buffer(&bytes);
+                buffer.open(QIODevice::ReadOnly);
+                auto *frame = new TVxFrame;
+                frame->LoadFromStream(buffer, ffPlain);
+                state.PauseTiming();
+                delete frame;
+                QCoreApplication::sendPostedEvents();
+                ProcessDeferredDeletes();
+                state.ResumeTiming();
+            }
+        })->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(1)->Repetitions(3)->ReportAggregatesOnly(true);
+    }
 
     // file layer: inflate, parse and build the document model, no widgets.
     benchmark::RegisterBenchmark("file/vx", [&f](State &state) {
@@ -377,7 +434,7 @@ int main(int argc, char **argv)
     // Each figure's pair runs in a fresh process of its own: a figure must not
     // depend on what ran before it (thousands of widgets made and deleted by
     // the load figures leave the heap in a state that slows what follows).
-    for (const char *name : {"load", "file", "save", "binary", "startup", "firstframe"}) {
+    for (const char *name : {"load", "file", "save", "binary", "startup", "firstframe", "scaling"}) {
         QProcess child;
         child.setProcessChannelMode(QProcess::ForwardedErrorChannel);
         child.start(QCoreApplication::applicationFilePath(),
@@ -425,6 +482,12 @@ int main(int argc, char **argv)
          QStringLiteral("%1 MB/s write+read").arg(megabytesPerSecond, 0, 'f', 0)},
         {"memory", rssUi > 0 && rssVx >= 0 ? double(rssVx) / double(rssUi) : 0.0, 1.2,
          QStringLiteral("%1 MB against %2 MB").arg(rssVx / 1024.0, 0, 'f', 1).arg(rssUi / 1024.0, 0, 'f', 1)},
+        {"names", ratio("scaling/names-100000", "scaling/names-25000"), 6.0,
+         times("scaling/names-100000", "scaling/names-25000") + QStringLiteral(" (100,000 against 25,000 information lines)")},
+        {"pages", ratio("scaling/pages-40000", "scaling/pages-10000"), 6.0,
+         times("scaling/pages-40000", "scaling/pages-10000") + QStringLiteral(" (40,000 against 10,000 pages)")},
+        {"paged", ratio("scaling/paged-2000x20", "scaling/paged-500x20"), 6.0,
+         times("scaling/paged-2000x20", "scaling/paged-500x20") + QStringLiteral(" (2,000 against 500 pages of 20 labels)")},
         {"startup", ratio("startup/vxform", "startup/minimal-text"), 1.2,
          times("startup/vxform", "startup/minimal-text") +
              QStringLiteral("; an empty window: %1 ms").arg(reporter.seconds["startup/minimal"] * 1e3, 0, 'f', 1)},

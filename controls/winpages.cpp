@@ -3,14 +3,24 @@
 #include <QMouseEvent>
 #include <QPainter>
 
-#include "base/componentquery.h"
 #include "base/taborder.h"
 #include "base/vxerror.h"
 
-TWinPage::TWinPage(TWinPages *container) : QWidget(container)
+TWinPage::TWinPage(TWinPages *container) : QWidget(container), m_namedIn(container)
 {
     setAttribute(Qt::WA_OpaquePaintEvent);
     hide();
+    // However the page is renamed (the designer, a load), its container keeps count.
+    connect(this, &QObject::objectNameChanged, this, [this](const QString &name) {
+        if (m_namedIn)
+            m_namedIn->PageRenamed(this, name);
+    });
+}
+
+TWinPage::~TWinPage()
+{
+    if (m_namedIn)
+        m_namedIn->PageRenamed(this, QString());
 }
 
 TWinPages *TWinPage::Container() const
@@ -76,6 +86,33 @@ TWinPages::~TWinPages()
     ClearActive();
     qDeleteAll(m_pages);
     m_pages.clear();
+    // Pages taken out of the order go too, while the name count they report to
+    // still exists.
+    qDeleteAll(findChildren<TWinPage *>(Qt::FindDirectChildrenOnly));
+}
+
+void TWinPages::PageRenamed(TWinPage *page, const QString &name)
+{
+    if (!page->m_nameKey.isEmpty()) {
+        const auto counted = m_pageNames.find(page->m_nameKey);
+        if (counted != m_pageNames.end() && --*counted <= 0)
+            m_pageNames.erase(counted);
+    }
+    page->m_nameKey = name.toCaseFolded();
+    if (!page->m_nameKey.isEmpty())
+        ++m_pageNames[page->m_nameKey];
+}
+
+QString TWinPages::NewPageName() const
+{
+    // The first free number from 1 to 100 as TComponentQuery::UniqueName finds
+    // it among this control's components, which are its pages; with all of
+    // them taken, 101 unchecked.
+    const QString base = QStringLiteral("Page");
+    int number = 1;
+    while (number <= 100 && m_pageNames.contains((base + QString::number(number)).toCaseFolded()))
+        ++number;
+    return base + QString::number(number);
 }
 
 void TWinPages::SetColor(TColor color)
@@ -95,9 +132,7 @@ TWinPage *TWinPages::AddPage(bool activate)
 {
     auto *page = new TWinPage(this);
     m_pages.append(page);
-    // Pages are this control's only components, and all direct children: the
-    // elements on them belong to the form.
-    page->setObjectName(TComponentQuery::UniqueName(QStringLiteral("Page"), this, Qt::FindDirectChildrenOnly));
+    page->setObjectName(NewPageName());
     page->SetCaption(page->objectName());
     page->SetColor(m_color);
     page->setFont(font());

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QHash>
 #include <QList>
 #include <QWidget>
 
@@ -19,6 +20,7 @@ class TWinPage : public QWidget
     Q_PROPERTY(int Color READ Color WRITE SetColor)
 public:
     explicit TWinPage(TWinPages *container);
+    ~TWinPage() override;
 
     const QString &Caption() const { return m_caption; }
     void SetCaption(const QString &caption) { m_caption = caption; }
@@ -34,10 +36,13 @@ protected:
     bool focusNextPrevChild(bool next) override;
 
 private:
+    friend class TWinPages;
     TWinPages *Container() const;
 
     QString m_caption;
     TColor m_color = clWindow;
+    TWinPages *const m_namedIn; // the container that counts this page's name
+    QString m_nameKey;         // the name as counted there, case-folded
 };
 
 // The container of a form's pages: exactly one page is visible at a time. It
@@ -86,8 +91,13 @@ private:
     friend class TWinPage;
     void ClearActive();
     void FocusFirstControl();
+    void PageRenamed(TWinPage *page, const QString &name);
+    QString NewPageName() const;
 
     QList<TWinPage *> m_pages;
+    // How many pages bear each case-folded name: a new page finds its number
+    // without walking the pages, so adding thousands of them stays linear.
+    QHash<QString, int> m_pageNames;
     TWinPage *m_activePage = nullptr;
     int m_activeIndex = -1;
     TColor m_color = clBtnFace;

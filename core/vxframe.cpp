@@ -27,6 +27,7 @@
 #include "core/framebuttonart.h"
 #include "core/xmllink.h"
 #include "xml/xmldocument.h"
+#include "xml/xmlmemorybudget.h"
 #include "xml/xmlnameindex.h"
 #include "xml/xmlvalues.h"
 
@@ -35,6 +36,28 @@ namespace {
 QString FileError(const QString &what, const QString &fileName, const QString &reason)
 {
     return QStringLiteral("%1 \"%2\". %3").arg(what, QDir::toNativeSeparators(fileName), reason);
+}
+
+// The document model of a form, its text included, may take at most this many
+// times the form's inflated text, plus the floor for small forms; with the
+// inflated text itself a load holds at most 11 times it before any control is
+// made. The model costs the same for every element or text however short, so
+// only a form of almost nothing but markup comes near: the densest the suite
+// writes, a list of one-letter items, takes about 9 times its text, while a
+// run of empty elements would take 17.
+constexpr qsizetype DocumentMemoryFactor = 10;
+constexpr qsizetype DocumentMemoryFloor = 1024 * 1024;
+
+void ParseWithinBudget(TXmlDocument &document, const QByteArray &text)
+{
+    TXmlMemoryBudget budget(DocumentMemoryFactor * text.size() + DocumentMemoryFloor);
+    try {
+        document.Parse(text);
+    } catch (...) {
+        if (budget.Exceeded())
+            throw EVxError(QStringLiteral("The file is too big"));
+        throw;
+    }
 }
 
 } // namespace
@@ -152,23 +175,24 @@ void TVxFrame::LoadFromFile(const QString &fileName)
 
 void TVxFrame::LoadFromStream(QIODevice &stream, TFormFileFlags flags)
 {
-    // Inflated before the reset: a form too big to open leaves the one on
-    // screen as it was.
+    // Inflated and parsed before the reset: a form too big to open leaves the
+    // one on screen as it was.
     QByteArray buffer = stream.readAll();
     const TZipper::TInflateResult inflated =
         (flags & ffPlain) ? TZipper::TInflateResult::Inflated : TZipper::Inflate(buffer, m_maxFormSize);
     if (inflated == TZipper::TInflateResult::TooLarge)
         throw EVxError(QStringLiteral("The form is too big to open: its text is larger than %1.")
                            .arg(QLocale().formattedDataSize(m_maxFormSize)));
+    TXmlDocument document(QStringLiteral("VxForm"));
+    const bool damaged = inflated == TZipper::TInflateResult::Damaged;
+    if (!damaged)
+        ParseWithinBudget(document, buffer);
+    buffer = QByteArray();
 
     Reset();
     // A change left over from the previous form must not stamp this one.
     m_modified = false;
-    TXmlDocument document(QStringLiteral("VxForm"));
-    m_failed = inflated == TZipper::TInflateResult::Damaged;
-    if (!m_failed)
-        document.Parse(buffer);
-    buffer = QByteArray();
+    m_failed = damaged;
 
     TXmlNode root = document.Root();
     if (!m_failed)
@@ -188,9 +212,14 @@ void TVxFrame::LoadFromStream(QIODevice &stream, TFormFileFlags flags)
     m_loading = true;
     try {
         TComponentNamer namer(this);
+        // Pages are named among the pages alone: checking each name against
+        // every control of the form made loading quadratic. The name a page
+        // gets from the container is replaced at once, so only the names
+        // from the document can clash.
+        TComponentNamer pageNamer(Pages);
         for (const TXmlNode &pageNode : gui.Find("Pages").Children()) {
             TWinPage *page = AddPage(false);
-            SetComponentName(page, pageNode.Name());
+            pageNamer.Name(page, pageNode.Name());
             page->SetCaption(pageNode.Attribute("Caption"));
             page->SetColor(TextToColor(pageNode.Attribute("Color"), m_color));
             CreateElements(pageNode, page, namer);
@@ -268,11 +297,12 @@ void TVxFrame::SaveToStream(QIODevice &stream, TFormFileFlags flags)
     TXmlNode root = document.Root();
     root.SetAttribute("Version", QStringLiteral("1.0"));
 
+    TXmlNameIndex index;
     if (flags & ffInformation) {
         SetDefaults();
         TXmlNode information = root.FindOrCreate("Information");
         for (int i = 0; i < Info.Count(); ++i)
-            information.FindOrCreate(Info.Names(i)).SetText(ValueFromIndex(Info, i));
+            index.FindOrCreate(information, Info.Names(i)).SetText(ValueFromIndex(Info, i));
     }
     if (flags & ffLayout) {
         TXmlNode gui = root.FindOrCreate("GUI");
@@ -286,7 +316,6 @@ void TVxFrame::SaveToStream(QIODevice &stream, TFormFileFlags flags)
             pageNode.SetAttribute("Color", ColorToText(page->Color()));
         }
     }
-    TXmlNameIndex index;
     const auto writeLinks = [this, &document, &index](TFormFileFlags linkFlags) {
         for (TXMLLink *link : std::as_const(m_links)) {
             link->WriteFlags = linkFlags;

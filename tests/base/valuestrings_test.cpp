@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "base/valuestrings.h"
 
 namespace {
@@ -55,6 +57,45 @@ TEST(ValueStrings, NamesAndValuesSplitAtTheFirstEquals)
     EXPECT_EQ(ValueFromIndex(list, -1), "");
     EXPECT_EQ(ValueFromIndex(list, 4), "");
     EXPECT_EQ(list.Text(), "Url=http://x/?a=b\r\nEmpty=\r\nname=second\r\nNAME=third\r\n");
+}
+
+TEST(ValueStrings, NamesAreFoundAfterEveryKindOfChange)
+{
+    // Each step changes the list, then every name is looked up: the first
+    // line of a name counts, in any case, and lines without "=" have none.
+    const struct {
+        const char *name;
+        std::function<void(TValueStrings &)> change;
+        QList<std::pair<QString, int>> expected; // name -> line, -1 missing
+    } cases[] = {
+        {"a repeated name: the first line", [](TValueStrings &l) { l.SetText("a=1\nA=2\nb=3"); },
+         {{"a", 0}, {"A", 0}, {"b", 2}}},
+        {"the first of two removed: the second takes over",
+         [](TValueStrings &l) { l.SetText("a=1\nA=2\nb=3"); l.Delete(0); },
+         {{"a", 0}, {"B", 1}}},
+        {"a line removed before others moves them up",
+         [](TValueStrings &l) { l.SetText("x=0\ny=1\nz=2"); l.Delete(1); },
+         {{"x", 0}, {"y", -1}, {"z", 1}}},
+        {"added after a removal", [](TValueStrings &l) { l.SetText("x=0\ny=1"); l.Delete(0); l.Add("X=9"); },
+         {{"x", 1}, {"y", 0}}},
+        {"added twice: the first counts", [](TValueStrings &l) { l.Add("Name=1"); l.Add("NAME=2"); },
+         {{"name", 0}}},
+        {"a line without a name", [](TValueStrings &l) { l.Add("plain"); l.Add("plain=1"); },
+         {{"plain", 1}}},
+        {"letters outside ASCII", [](TValueStrings &l) { l.SetValue(QString::fromUtf8("\xC3\x84rger"), "1"); },
+         {{QString::fromUtf8("\xC3\xA4RGER"), 0}, {"ARGER", -1}}},
+        {"cleared", [](TValueStrings &l) { l.SetText("a=1"); l.Clear(); l.SetValue("b", "2"); },
+         {{"a", -1}, {"b", 0}}},
+        {"empty text", [](TValueStrings &l) { l.SetText("a=1\n=2"); },
+         {{"", 1}, {"a", 0}}},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        TValueStrings list;
+        c.change(list);
+        for (const auto &[name, line] : c.expected)
+            EXPECT_EQ(list.IndexOfName(name), line) << name.toStdString();
+    }
 }
 
 TEST(ValueStrings, SetValueReportsOnlyRealChanges)

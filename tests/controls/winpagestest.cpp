@@ -43,6 +43,48 @@ TEST_F(WinPagesTest, NewPagesTakeTheFirstFreeNumber)
     EXPECT_TRUE(changes.isEmpty());
 }
 
+TEST(WinPagesNaming, NewPagesSeeHowTheOthersWereRenamed)
+{
+    QStringList hundred;
+    for (int i = 1; i <= 100; ++i)
+        hundred << QStringLiteral("Page%1").arg(i);
+    QStringList hundredButOne = hundred;
+    hundredButOne[56] = QStringLiteral("Elsewhere");
+    const struct {
+        const char *name;
+        QStringList renamedTo; // one page per name, renamed so after it was added
+        QString next;
+    } cases[] = {
+        {"renamed away: its number is free", {"Intro"}, "Page1"},
+        {"names compare without regard to case", {"PAGE1"}, "Page2"},
+        {"a number written otherwise is no number", {"Page01", "Page2x"}, "Page1"},
+        {"swapped numbers", {"Page2", "Page1"}, "Page3"},
+        {"a name given twice over", {"Page1", "Page1"}, "Page2"},
+        {"all of 1 to 100 taken", hundred, "Page101"},
+        {"the one free number among a hundred", hundredButOne, "Page57"},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        TWinPages pages;
+        QList<TWinPage *> added;
+        for (int i = 0; i < c.renamedTo.size(); ++i)
+            added << pages.AddPage(false);
+        for (int i = 0; i < c.renamedTo.size(); ++i)
+            added[i]->setObjectName(c.renamedTo[i]);
+        EXPECT_EQ(pages.AddPage(false)->objectName(), c.next);
+    }
+
+    // A page left out of the order is still the container's, name and all,
+    // until it is destroyed.
+    TWinPages pages;
+    TWinPage *first = pages.AddPage(false);
+    TWinPage *second = pages.AddPage(false);
+    pages.SetPageOrder({second});
+    EXPECT_EQ(pages.AddPage(false)->objectName(), "Page3");
+    delete first;
+    EXPECT_EQ(pages.AddPage(false)->objectName(), "Page1");
+}
+
 TEST_F(WinPagesTest, ActivationShowsOnePageAndReportsOnce)
 {
     TWinPage *a = pages.AddPage(false);

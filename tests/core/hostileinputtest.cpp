@@ -1,11 +1,15 @@
 // Damaged and hostile forms through the frame: each gives its message or a
 // clear error, and the frame loads the next form as if nothing had happened.
 #include <QBuffer>
+#include <QComboBox>
 #include <QFile>
 
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "base/vxerror.h"
+#include "base/zipper.h"
 #include "controls/winpages.h"
 #include "core/forminfo.h"
 #include "core/vxframe.h"
@@ -282,6 +286,118 @@ TEST_F(HostileInputTest, WritersWalkDeepDocumentsWithoutRecursion)
                                           Nested("a", Deep, "z") + "</VxForm>\n");
     EXPECT_EQ(document.SaveTextList(), "/VxForm" + QByteArray("/a").repeated(Deep) + "=z\r\n");
 
+}
+
+// Forms built to be large for their size, and pages named by the document.
+
+// The peak so far becomes what the process holds now, so that the next peak
+// is the next step's own.
+void RestartResidentPeak()
+{
+    QFile clear(QStringLiteral("/proc/self/clear_refs"));
+    if (clear.open(QIODevice::WriteOnly))
+        clear.write("5");
+}
+
+QByteArray Compressed(QByteArray bytes)
+{
+    TZipper::Compress(bytes);
+    return bytes;
+}
+
+QByteArray Repeated(int count, const std::function<QByteArray(int)> &piece)
+{
+    QByteArray text;
+    for (int i = 0; i < count; ++i)
+        text += piece(i);
+    return text;
+}
+
+TEST_F(HostileInputTest, MarkupFloodsAreRefusedBeforeTheyTakeTenTimesTheirSize)
+{
+    const int count = 500000;
+    const struct {
+        const char *name;
+        QByteArray form;
+    } cases[] = {
+        {"empty elements on a page", OnePage(QByteArray("<a/>").repeated(count))},
+        {"empty elements in the information", Template("<Information>" + QByteArray("<a/>").repeated(count) + "</Information>")},
+        {"elements of one letter each", Template("<Reply>" + QByteArray("<a>b</a>").repeated(count) + "</Reply>")},
+    };
+    for (const auto &c : cases) {
+        for (const bool compressed : {false, true}) {
+            SCOPED_TRACE(std::string(c.name) + (compressed ? ", compressed" : ", plain"));
+            const QByteArray bytes = compressed ? Compressed(c.form) : c.form;
+            RestartResidentPeak();
+            const long before = PeakResidentKilobytes();
+            try {
+                QBuffer buffer;
+                buffer.setData(bytes);
+                buffer.open(QIODevice::ReadOnly);
+                frame.LoadFromStream(buffer, compressed ? 0 : ffPlain);
+                ADD_FAILURE() << "the flood was loaded";
+            } catch (const EVxError &error) {
+                EXPECT_STREQ(error.what(), "The file is too big");
+            }
+            // The text read and ten times it for the document, where a built
+            // document of empty elements takes seventeen.
+            EXPECT_LE((PeakResidentKilobytes() - before) * 1024, 11 * c.form.size() + 2 * 1024 * 1024);
+            ExpectUsable();
+        }
+    }
+}
+
+TEST_F(HostileInputTest, DenseFormsTheSuiteWritesLoadAndSaveUnchanged)
+{
+    // The densest markup the suite writes: information lines without values
+    // and one-letter list items, megabytes of them.
+    const int count = 200000;
+    const int items = 3000;
+    Load(Template("<Information>" + Repeated(count, [](int i) { return "<N" + QByteArray::number(i) + "/>"; }) +
+                  "</Information><GUI Width=\"300\" Height=\"200\"><Pages><Page1><DropDown1 Class=\"TVxDropDown\"><Items>" +
+                  Repeated(items, [](int i) { return "<Item" + QByteArray::number(i) + ">a</Item" + QByteArray::number(i) + ">"; }) +
+                  "</Items></DropDown1></Page1></Pages></GUI>"));
+    const QByteArray saved = Save(ffForm);
+    QBuffer buffer;
+    buffer.setData(saved);
+    buffer.open(QIODevice::ReadOnly);
+    frame.LoadFromStream(buffer, 0);
+    EXPECT_FALSE(frame.LoadFailed());
+    EXPECT_EQ(frame.Info.IndexOfName(QStringLiteral("n199999")), frame.Info.IndexOfName(QStringLiteral("N0")) + count - 1);
+    const auto *dropDown = frame.findChild<QComboBox *>(QStringLiteral("DropDown1"));
+    ASSERT_NE(dropDown, nullptr);
+    EXPECT_EQ(dropDown->count(), items);
+    EXPECT_EQ(Save(ffForm), saved);
+}
+
+TEST_F(HostileInputTest, PagesTakeTheirNamesFromTheDocumentAmongPagesAlone)
+{
+    const struct {
+        const char *name;
+        QByteArray pages;
+        QString message;
+    } refused[] = {
+        {"the same name twice", "<Page2/><PAGE2/>", "A component named PAGE2 already exists"},
+        {"no identifier", "<my-page/>", "Component name \"my-page\" is not a valid identifier"},
+    };
+    for (const auto &c : refused) {
+        SCOPED_TRACE(c.name);
+        try {
+            Load(Template("<GUI><Pages>" + c.pages + "</Pages></GUI>"));
+            ADD_FAILURE() << "the load went through";
+        } catch (const EVxError &error) {
+            EXPECT_EQ(QString::fromUtf8(error.what()), c.message);
+        }
+        ExpectUsable();
+    }
+
+    // An element may share a page's name: they are named in different scopes.
+    Load(Template("<GUI><Pages><Page2><Edit1 Class=\"TVxEdit\"/></Page2><Edit1/></Pages></GUI>"));
+    ASSERT_EQ(frame.PageCount(), 2);
+    EXPECT_EQ(frame.Page(1)->objectName(), "Edit1");
+    // New pages take the first number that the document left free.
+    EXPECT_EQ(frame.AddPage(false)->objectName(), "Page1");
+    EXPECT_EQ(frame.AddPage(false)->objectName(), "Page3");
 }
 
 } // namespace
