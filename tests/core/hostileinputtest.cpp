@@ -339,9 +339,13 @@ TEST_F(HostileInputTest, MarkupFloodsAreRefusedBeforeTheyTakeTenTimesTheirSize)
             } catch (const EVxError &error) {
                 EXPECT_STREQ(error.what(), "The file is too big");
             }
+#ifndef __SANITIZE_ADDRESS__ // the sanitizer's own bookkeeping multiplies every allocation
             // The text read and ten times it for the document, where a built
             // document of empty elements takes seventeen.
             EXPECT_LE((PeakResidentKilobytes() - before) * 1024, 11 * c.form.size() + 2 * 1024 * 1024);
+#else
+            (void)before;
+#endif
             ExpectUsable();
         }
     }

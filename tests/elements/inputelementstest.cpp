@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <memory>
+
 #include "base/componentquery.h"
 #include "base/widgetcolors.h"
 #include "controls/winpages.h"
@@ -465,7 +467,8 @@ TEST(InputElementsTest, KeysToggleCheckBoxesAndMoveRadioGroups)
         {"A", Qt::Key_Down, true, "", "B"},
     };
     for (const Case &c : cases) {
-        const std::string row = std::string(c.focused) + " " + QTest::toString(c.key) + (c.designing ? " designing" : "");
+        const std::unique_ptr<char[]> key(QTest::toString(c.key)); // QTest hands over the text
+        const std::string row = std::string(c.focused) + " " + key.get() + (c.designing ? " designing" : "");
         TVxFrame frame;
         frame.SetDesigning(c.designing);
         LoadInto(frame, OnePageForm(page));
