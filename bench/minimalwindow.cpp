@@ -2,26 +2,10 @@
 // window, ending the process once it has painted when given
 // --quit-after-paint (as vxform does with the same flag).
 #include <QApplication>
-#include <QEvent>
 #include <QLabel>
 #include <QWidget>
 
-#include <cstdlib>
-
-namespace {
-
-class TQuitAfterPaint : public QObject
-{
-protected:
-    bool eventFilter(QObject *watched, QEvent *event) override
-    {
-        if (event->type() == QEvent::Paint)
-            QMetaObject::invokeMethod(qApp, [] { std::_Exit(0); }, Qt::QueuedConnection);
-        return QObject::eventFilter(watched, event);
-    }
-};
-
-} // namespace
+#include "quitafterpaint.h"
 
 int main(int argc, char **argv)
 {

@@ -2,28 +2,13 @@
 // ".ui" file and shows them, ending the process once they have painted when
 // given --quit-after-paint (as vxform does with the same flag).
 #include <QApplication>
-#include <QEvent>
 #include <QFile>
 #include <QUiLoader>
 #include <QWidget>
 
-#include <cstdlib>
 #include <memory>
 
-namespace {
-
-class TQuitAfterPaint : public QObject
-{
-protected:
-    bool eventFilter(QObject *watched, QEvent *event) override
-    {
-        if (event->type() == QEvent::Paint)
-            QMetaObject::invokeMethod(qApp, [] { std::_Exit(0); }, Qt::QueuedConnection);
-        return QObject::eventFilter(watched, event);
-    }
-};
-
-} // namespace
+#include "quitafterpaint.h"
 
 int main(int argc, char **argv)
 {
