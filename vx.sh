@@ -140,7 +140,8 @@ fuzz_all() {
 
 bench() {
   cmake -S "$here" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release >/dev/null
-  if ! cmake --build "$build" --target help | grep -q '^vxbench:'; then
+  local targets; targets=$(cmake --build "$build" --target help)
+  if ! grep -q '^vxbench:' <<<"$targets"; then
     echo "The benchmarks cannot be built: Google Benchmark or Qt's UI loader is missing (see the CMake warning; ./vx.sh deps installs them)." >&2
     exit 1
   fi

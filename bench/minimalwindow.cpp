@@ -5,7 +5,7 @@
 #include <QLabel>
 #include <QWidget>
 
-#include "quitafterpaint.h"
+#include "base/quitafterpaint.h"
 
 int main(int argc, char **argv)
 {

@@ -8,7 +8,7 @@
 
 #include <memory>
 
-#include "quitafterpaint.h"
+#include "base/quitafterpaint.h"
 
 int main(int argc, char **argv)
 {

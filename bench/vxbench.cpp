@@ -20,11 +20,6 @@
 #include <string>
 #include <vector>
 
-#include <spawn.h>
-#include <sys/resource.h>
-#include <sys/wait.h>
-#include <unistd.h>
-
 #include "base/zipper.h"
 #include "bench/formgenerator.h"
 #include "core/formfileflags.h"
@@ -87,25 +82,18 @@ long MeasurePeakRss(const QString &kind, const QString &fileName)
     return child.readAllStandardOutput().trimmed().toLong();
 }
 
-// Runs Program to its end and returns the peak resident memory of its whole
-// process in kilobytes, as the kernel counted it, or -1 when it failed.
+// Runs Program with --quit-after-paint to its first frame and returns the
+// peak resident memory it reports for its own process, in kilobytes, or -1.
 long WholeProcessPeakRss(const QString &program, const QStringList &arguments)
 {
-    std::vector<std::string> strings{program.toStdString()};
-    for (const QString &argument : arguments)
-        strings.push_back(argument.toStdString());
-    std::vector<char *> argv;
-    for (std::string &string : strings)
-        argv.push_back(string.data());
-    argv.push_back(nullptr);
-    pid_t pid = 0;
-    if (posix_spawn(&pid, argv[0], nullptr, nullptr, argv.data(), environ) != 0)
+    QProcess child;
+    child.start(program, arguments);
+    if (!child.waitForFinished(120000) || child.exitCode() != 0)
         return -1;
-    int status = 0;
-    rusage usage{};
-    if (wait4(pid, &status, 0, &usage) != pid || !WIFEXITED(status) || WEXITSTATUS(status) != 0)
-        return -1;
-    return usage.ru_maxrss;
+    for (const QByteArray &line : child.readAllStandardOutput().split('\n'))
+        if (line.startsWith("VmHWM:"))
+            return line.mid(6).trimmed().split(' ').value(0).toLong();
+    return -1;
 }
 
 // The smallest of a few runs: what the program needs, not what the machine

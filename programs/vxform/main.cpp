@@ -2,8 +2,7 @@
 #include <QScreen>
 #include <QTimer>
 
-#include <cstdlib>
-
+#include "base/quitafterpaint.h"
 #include "base/vxapplication.h"
 #include "core/vxframe.h"
 #include "elements/elementclasses.h"
@@ -21,28 +20,6 @@ QString TakeOption(QStringList &args, const QString &option)
     args.remove(at, 2);
     return value;
 }
-
-// Ends the program once the form's window has painted: start-up is measured
-// to the first frame of the form the user sees. The process ends at once,
-// before anything queued behind the paint (the open dialog) and without
-// tearing down, as the baseline program does too.
-class TQuitAfterPaint : public QObject
-{
-public:
-    explicit TQuitAfterPaint(const QWidget *window) : m_window(window) {}
-
-protected:
-    bool eventFilter(QObject *watched, QEvent *event) override
-    {
-        if (event->type() == QEvent::Paint && watched->isWidgetType() &&
-            static_cast<QWidget *>(watched)->window() == m_window)
-            QMetaObject::invokeMethod(qApp, [] { std::_Exit(0); }, Qt::QueuedConnection);
-        return QObject::eventFilter(watched, event);
-    }
-
-private:
-    const QWidget *m_window;
-};
 
 } // namespace
 
