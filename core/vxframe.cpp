@@ -124,13 +124,13 @@ void TVxFrame::CreateButtons()
         {VxInternalPrintButton, "VxInternalPrintButton", 40, 16, FrameButtonArt::Print(), QStringLiteral("Print")},
         {VxInternalPagesButton, "VxInternalPagesButton", 60, 56, FrameButtonArt::Pages(), QStringLiteral("Page")},
     };
-    for (const auto &spec : buttons) {
-        spec.button = new TSmallButton(VxInternalTopPanel);
-        spec.button->setObjectName(QString::fromLatin1(spec.name));
-        SetComponentOwner(spec.button, this);
-        spec.button->setGeometry(spec.left, 0, spec.width, TopPanelHeight);
-        spec.button->SetBitmap(spec.bitmap);
-        spec.button->setToolTip(spec.hint);
+    for (const auto &entry : buttons) {
+        entry.button = new TSmallButton(VxInternalTopPanel);
+        entry.button->setObjectName(QString::fromLatin1(entry.name));
+        SetComponentOwner(entry.button, this);
+        entry.button->setGeometry(entry.left, 0, entry.width, TopPanelHeight);
+        entry.button->SetBitmap(entry.bitmap);
+        entry.button->setToolTip(entry.hint);
     }
     VxInternalPagesButton->SetColor(clSilver);
 
