@@ -1,7 +1,7 @@
 #include "activex/vxformobject.h"
 
 #include "activex/bstr.h"
-#include "activex/classfactory.h"
+#include "activex/servercounts.h"
 #include "activex/vxform.h"
 #include "base/vxerror.h"
 

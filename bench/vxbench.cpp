@@ -15,6 +15,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <cstring>
+#include <functional>
 #include <map>
 #include <memory>
 #include <string>
@@ -182,10 +183,11 @@ struct TPrograms
     QString vxfName, uiName;
 };
 
-void RegisterFigures(TFixture &f, const TPrograms &programs)
+using benchmark::State;
+
+// load: a ".vxf" into a fresh frame against a ".ui" into fresh widgets.
+void RegisterLoadFigures(TFixture &f)
 {
-    using benchmark::State;
-    // load: a ".vxf" into a fresh frame against a ".ui" into fresh widgets.
     benchmark::RegisterBenchmark("load/vx", [&f](State &state) {
         for (auto _ : state) {
             QBuffer buffer(&f.compressed);
@@ -211,10 +213,13 @@ void RegisterFigures(TFixture &f, const TPrograms &programs)
             state.ResumeTiming();
         }
     })->Unit(benchmark::kMillisecond)->UseRealTime()->Repetitions(3)->ReportAggregatesOnly(true);
+}
 
-    // scaling: a form four times as large in one direction loads in about
-    // four times the time. Each size is its own benchmark, one load per
-    // iteration into a fresh frame.
+// scaling: a form four times as large in one direction loads in about four
+// times the time. Each size is its own benchmark, one load per iteration into
+// a fresh frame.
+void RegisterScalingFigures()
+{
     const struct {
         const char *name;
         QByteArray form;
@@ -242,8 +247,11 @@ void RegisterFigures(TFixture &f, const TPrograms &programs)
             }
         })->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(1)->Repetitions(3)->ReportAggregatesOnly(true);
     }
+}
 
-    // file layer: inflate, parse and build the document model, no widgets.
+// file layer: inflate, parse and build the document model, no widgets.
+void RegisterFileFigures(TFixture &f)
+{
     benchmark::RegisterBenchmark("file/vx", [&f](State &state) {
         for (auto _ : state) {
             QByteArray bytes = f.compressed;
@@ -267,8 +275,11 @@ void RegisterFigures(TFixture &f, const TPrograms &programs)
             benchmark::DoNotOptimize(document.load_buffer_inplace(bytes.data(), size));
         }
     })->Unit(benchmark::kMillisecond)->UseRealTime()->Repetitions(3)->ReportAggregatesOnly(true);
+}
 
-    // save: the loaded form written compressed against compressing its text.
+// save: the loaded form written compressed against compressing its text.
+void RegisterSaveFigures(TFixture &f)
+{
     benchmark::RegisterBenchmark("save/vx", [&f](State &state) {
         for (auto _ : state) {
             QBuffer buffer;
@@ -286,8 +297,11 @@ void RegisterFigures(TFixture &f, const TPrograms &programs)
             benchmark::DoNotOptimize(size);
         }
     })->Unit(benchmark::kMillisecond)->UseRealTime()->Repetitions(3)->ReportAggregatesOnly(true);
+}
 
-    // binary: picture bytes written as hexadecimal and read back.
+// binary: picture bytes written as hexadecimal and read back.
+void RegisterBinaryFigures(TFixture &f)
+{
     benchmark::RegisterBenchmark("binary/hex", [&f](State &state) {
         for (auto _ : state) {
             const QByteArray text = BinaryToText(f.binary);
@@ -304,33 +318,53 @@ void RegisterFigures(TFixture &f, const TPrograms &programs)
         }
         state.SetBytesProcessed(int64_t(state.iterations()) * f.binary.size());
     })->Unit(benchmark::kMillisecond)->UseRealTime();
+}
 
-    // start-up: a program's launch until its window has painted once.
-    auto launch = [](const QString &program, const QStringList &options = {}) {
-        return [program, options](State &state) {
-            for (auto _ : state) {
-                QProcess child;
-                child.start(program, QStringList{QStringLiteral("--quit-after-paint")} + options);
-                if (!child.waitForFinished(60000) || child.exitCode() != 0)
-                    state.SkipWithError("the program did not paint and quit");
-            }
-        };
+// A benchmark that launches Program until its window has painted once.
+std::function<void(State &)> Launch(const QString &program, const QStringList &options = {})
+{
+    return [program, options](State &state) {
+        for (auto _ : state) {
+            QProcess child;
+            child.start(program, QStringList{QStringLiteral("--quit-after-paint")} + options);
+            if (!child.waitForFinished(60000) || child.exitCode() != 0)
+                state.SkipWithError("the program did not paint and quit");
+        }
     };
-    benchmark::RegisterBenchmark("startup/vxform", launch(programs.vxform))
+}
+
+// start-up: a program's launch until its window has painted once.
+void RegisterStartupFigures(const TPrograms &programs)
+{
+    benchmark::RegisterBenchmark("startup/vxform", Launch(programs.vxform))
         ->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(10)->Repetitions(5)->ReportAggregatesOnly(true);
     // Both windows draw text, so both load the system's fonts.
-    benchmark::RegisterBenchmark("startup/minimal-text", launch(programs.minimal, {QStringLiteral("--with-text")}))
+    benchmark::RegisterBenchmark("startup/minimal-text", Launch(programs.minimal, {QStringLiteral("--with-text")}))
         ->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(10)->Repetitions(5)->ReportAggregatesOnly(true);
     // Not a figure: an empty window, which loads no fonts at all.
-    benchmark::RegisterBenchmark("startup/minimal", launch(programs.minimal))
+    benchmark::RegisterBenchmark("startup/minimal", Launch(programs.minimal))
         ->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(10)->Repetitions(5)->ReportAggregatesOnly(true);
+}
 
-    // first frame: what the user waits for, the whole process from launch to
-    // the large form painted, against Qt's UI loader showing the same widgets.
-    benchmark::RegisterBenchmark("firstframe/vxform", launch(programs.vxform, {programs.vxfName}))
+// first frame: what the user waits for, the whole process from launch to the
+// large form painted, against Qt's UI loader showing the same widgets.
+void RegisterFirstFrameFigures(const TPrograms &programs)
+{
+    benchmark::RegisterBenchmark("firstframe/vxform", Launch(programs.vxform, {programs.vxfName}))
         ->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(3)->Repetitions(5)->ReportAggregatesOnly(true);
-    benchmark::RegisterBenchmark("firstframe/quiloader", launch(programs.uiWindow, {programs.uiName}))
+    benchmark::RegisterBenchmark("firstframe/quiloader", Launch(programs.uiWindow, {programs.uiName}))
         ->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(3)->Repetitions(5)->ReportAggregatesOnly(true);
+}
+
+void RegisterFigures(TFixture &f, const TPrograms &programs)
+{
+    RegisterLoadFigures(f);
+    RegisterScalingFigures();
+    RegisterFileFigures(f);
+    RegisterSaveFigures(f);
+    RegisterBinaryFigures(f);
+    RegisterStartupFigures(programs);
+    RegisterFirstFrameFigures(programs);
 }
 
 struct TFigure
@@ -341,31 +375,31 @@ struct TFigure
     QString extra;
 };
 
-} // namespace
-
-int main(int argc, char **argv)
+// The command line of a run: --group NAME runs one group's benchmarks as a
+// child; other arguments go to Google Benchmark in each child.
+struct TOptions
 {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    RegisterElementClasses();
-    const QStringList args = app.arguments();
-    if (args.size() == 4 && args[1] == QLatin1String("--peak-rss"))
-        return PeakRss(args[2], args[3]);
-
-    // --group NAME: child mode, see below. Other arguments go to Google
-    // Benchmark in each child.
     QString group;
     QStringList passedOn;
+};
+
+TOptions ParseOptions(const QStringList &args)
+{
+    TOptions options;
     for (int i = 1; i < args.size(); ++i) {
         if (args[i] == QLatin1String("--group") && i + 1 < args.size())
-            group = args[++i];
+            options.group = args[++i];
         else if (args[i].startsWith(QLatin1String("--benchmark_")))
-            passedOn << args[i];
+            options.passedOn << args[i];
     }
+    return options;
+}
 
+// The large form in each of its shapes, the form loaded once and what its
+// save compresses, and the picture bytes.
+void MakeFixture(TFixture &f)
+{
     const TFormGenerator generator(TFormShape{});
-    TFixture f;
     f.compressed = generator.CompressedForm();
     f.compact = f.compressed;
     TZipper::Decompress(f.compact);
@@ -384,44 +418,42 @@ int main(int argc, char **argv)
     f.binary.resize(16 * 1024 * 1024);
     for (qsizetype i = 0; i < f.binary.size(); ++i)
         f.binary[i] = char((i * 2654435761u) >> 13);
+}
 
-    // --write-forms DIR keeps the forms for profiling the loads one at a time.
-    QTemporaryDir temporary;
-    const QString folder = args.size() == 3 && args[1] == QLatin1String("--write-forms") ? args[2] : temporary.path();
-    const QString vxfName = QDir(folder).filePath(QStringLiteral("large.vxf"));
-    const QString uiName = QDir(folder).filePath(QStringLiteral("large.ui"));
+// Writes the large form as ".vxf" and ".ui"; false when a file failed.
+bool WriteForms(const TFixture &f, const QString &vxfName, const QString &uiName)
+{
     for (const auto &[name, bytes] : {std::pair{vxfName, f.compressed}, std::pair{uiName, f.ui}}) {
         QFile file(name);
         if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size())
-            return 2;
+            return false;
     }
-    if (folder != temporary.path())
-        return 0;
-    if (group.isEmpty())
-        std::printf("Form: 20 pages, 5000 elements, %lld bytes compressed, %lld inflated\n",
-                    qint64(f.compressed.size()), qint64(f.compact.size()));
+    return true;
+}
 
-    const TPrograms programs{QStringLiteral(VX_VXFORM_PATH), QStringLiteral(VX_MINIMAL_PATH),
-                             QStringLiteral(VX_UIWINDOW_PATH), vxfName, uiName};
+// Child mode: the group's benchmarks alone, their times for the parent.
+int RunGroup(TFixture &f, const TPrograms &programs, const QString &group, int argc, char **argv)
+{
     TCapturingReporter reporter;
-    if (!group.isEmpty()) {
-        // Child mode: the group's benchmarks alone, their times for the parent.
-        RegisterFigures(f, programs);
-        std::vector<char *> childArgs(argv, argv + argc);
-        std::string filter = "--benchmark_filter=^" + group.toStdString() + "/";
-        childArgs.push_back(filter.data());
-        int childCount = int(childArgs.size());
-        benchmark::Initialize(&childCount, childArgs.data());
-        benchmark::RunSpecifiedBenchmarks(&reporter);
-        std::fflush(stdout);
-        for (const auto &[name, seconds] : reporter.seconds)
-            std::printf("%s %s %.9g\n", TimeTag, name.c_str(), seconds);
-        return 0;
-    }
-    f.loaded.reset();
-    // Each figure's pair runs in a fresh process of its own: a figure must not
-    // depend on what ran before it (thousands of widgets made and deleted by
-    // the load figures leave the heap in a state that slows what follows).
+    RegisterFigures(f, programs);
+    std::vector<char *> childArgs(argv, argv + argc);
+    std::string filter = "--benchmark_filter=^" + group.toStdString() + "/";
+    childArgs.push_back(filter.data());
+    int childCount = int(childArgs.size());
+    benchmark::Initialize(&childCount, childArgs.data());
+    benchmark::RunSpecifiedBenchmarks(&reporter);
+    std::fflush(stdout);
+    for (const auto &[name, seconds] : reporter.seconds)
+        std::printf("%s %s %.9g\n", TimeTag, name.c_str(), seconds);
+    return 0;
+}
+
+// Each figure's pair runs in a fresh process of its own: a figure must not
+// depend on what ran before it (thousands of widgets made and deleted by the
+// load figures leave the heap in a state that slows what follows). The
+// children's times are gathered into Reporter.
+void RunGroupsInChildren(const QStringList &passedOn, TCapturingReporter &reporter)
+{
     for (const char *name : {"load", "file", "save", "binary", "startup", "firstframe", "scaling"}) {
         QProcess child;
         child.setProcessChannelMode(QProcess::ForwardedErrorChannel);
@@ -443,24 +475,28 @@ int main(int argc, char **argv)
         }
         std::fflush(stdout);
     }
+}
 
-    auto ratio = [&reporter](const char *mine, const char *baseline) {
-        const double a = reporter.seconds[mine];
-        const double b = reporter.seconds[baseline];
+// Prints each figure against its target; 1 when any missed, else 0.
+int ReportFigures(std::map<std::string, double> &seconds, const TFixture &f, const TPrograms &programs)
+{
+    auto ratio = [&seconds](const char *mine, const char *baseline) {
+        const double a = seconds[mine];
+        const double b = seconds[baseline];
         return b > 0 ? a / b : 0.0;
     };
-    const long rssVx = MeasurePeakRss(QStringLiteral("vx"), vxfName);
-    const long rssUi = MeasurePeakRss(QStringLiteral("ui"), uiName);
+    const long rssVx = MeasurePeakRss(QStringLiteral("vx"), programs.vxfName);
+    const long rssUi = MeasurePeakRss(QStringLiteral("ui"), programs.uiName);
     const QStringList quitAfterPaint{QStringLiteral("--quit-after-paint")};
-    const long wholeVx = LeastPeakRss(programs.vxform, quitAfterPaint + QStringList{vxfName});
-    const long wholeUi = LeastPeakRss(programs.uiWindow, quitAfterPaint + QStringList{uiName});
-    const double hexSeconds = reporter.seconds["binary/hex"];
+    const long wholeVx = LeastPeakRss(programs.vxform, quitAfterPaint + QStringList{programs.vxfName});
+    const long wholeUi = LeastPeakRss(programs.uiWindow, quitAfterPaint + QStringList{programs.uiName});
+    const double hexSeconds = seconds["binary/hex"];
     const double megabytesPerSecond = hexSeconds > 0 ? double(f.binary.size()) / hexSeconds / 1e6 : 0;
 
-    auto times = [&reporter](const char *mine, const char *baseline) {
+    auto times = [&seconds](const char *mine, const char *baseline) {
         return QStringLiteral("%1 ms against %2 ms")
-            .arg(reporter.seconds[mine] * 1e3, 0, 'f', 1)
-            .arg(reporter.seconds[baseline] * 1e3, 0, 'f', 1);
+            .arg(seconds[mine] * 1e3, 0, 'f', 1)
+            .arg(seconds[baseline] * 1e3, 0, 'f', 1);
     };
     const TFigure figures[] = {
         {"load", ratio("load/vx", "load/quiloader"), 1.0, times("load/vx", "load/quiloader")},
@@ -478,7 +514,7 @@ int main(int argc, char **argv)
          times("scaling/paged-2000x20", "scaling/paged-500x20") + QStringLiteral(" (2,000 against 500 pages of 20 labels)")},
         {"startup", ratio("startup/vxform", "startup/minimal-text"), 1.2,
          times("startup/vxform", "startup/minimal-text") +
-             QStringLiteral("; an empty window: %1 ms").arg(reporter.seconds["startup/minimal"] * 1e3, 0, 'f', 1)},
+             QStringLiteral("; an empty window: %1 ms").arg(seconds["startup/minimal"] * 1e3, 0, 'f', 1)},
         {"frame", ratio("firstframe/vxform", "firstframe/quiloader"), 1.0,
          times("firstframe/vxform", "firstframe/quiloader")},
         {"framemem", wholeUi > 0 && wholeVx > 0 ? double(wholeVx) / double(wholeUi) : 0.0, 1.0,
@@ -496,4 +532,43 @@ int main(int argc, char **argv)
                     ok ? "ok" : "MISS", qPrintable(figure.extra));
     }
     return missed ? 1 : 0;
+}
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    RegisterElementClasses();
+    const QStringList args = app.arguments();
+    if (args.size() == 4 && args[1] == QLatin1String("--peak-rss"))
+        return PeakRss(args[2], args[3]);
+
+    const TOptions options = ParseOptions(args);
+    TFixture f;
+    MakeFixture(f);
+
+    // --write-forms DIR keeps the forms for profiling the loads one at a time.
+    QTemporaryDir temporary;
+    const QString folder = args.size() == 3 && args[1] == QLatin1String("--write-forms") ? args[2] : temporary.path();
+    const QString vxfName = QDir(folder).filePath(QStringLiteral("large.vxf"));
+    const QString uiName = QDir(folder).filePath(QStringLiteral("large.ui"));
+    if (!WriteForms(f, vxfName, uiName))
+        return 2;
+    if (folder != temporary.path())
+        return 0;
+    if (options.group.isEmpty())
+        std::printf("Form: 20 pages, 5000 elements, %lld bytes compressed, %lld inflated\n",
+                    qint64(f.compressed.size()), qint64(f.compact.size()));
+
+    const TPrograms programs{QStringLiteral(VX_VXFORM_PATH), QStringLiteral(VX_MINIMAL_PATH),
+                             QStringLiteral(VX_UIWINDOW_PATH), vxfName, uiName};
+    if (!options.group.isEmpty())
+        return RunGroup(f, programs, options.group, argc, argv);
+    f.loaded.reset();
+    TCapturingReporter reporter;
+    RunGroupsInChildren(options.passedOn, reporter);
+    return ReportFigures(reporter.seconds, f, programs);
 }

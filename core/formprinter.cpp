@@ -59,6 +59,13 @@ void StretchBitmap(QPainter &canvas, const QRect &rect, const QImage &bitmap)
 
 TFormPrinter::TFormPrinter(TVxFrame &frame) : m_frame(frame) {}
 
+// The frame's Print button prints through here: defined with the printer, so
+// that the frame's own unit does not need the printer that needs the frame.
+void TVxFrame::VxInternalPrintButtonClick()
+{
+    TFormPrinter(*this).Execute();
+}
+
 bool TFormPrinter::Execute()
 {
     TPrintDialogRequest request;

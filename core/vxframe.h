@@ -12,7 +12,6 @@
 #include "core/formfileflags.h"
 
 class QIODevice;
-class TComponentNamer;
 class TDynMenu;
 class TSimpleControl;
 class TSmallButton;
@@ -20,8 +19,6 @@ class TWinPage;
 class TWinPages;
 class TXMLLink;
 class TXmlDocument;
-class TXmlNameIndex;
-class TXmlNode;
 
 // The live form: its pages, the elements on them (through their links), its
 // information list and the strip of small buttons above the pages. It loads a
@@ -128,14 +125,17 @@ protected:
     void resizeEvent(QResizeEvent *event) override;
 
 private:
+    // Reads the frame's form state while it loads and saves it.
+    friend class TFormFile;
+
     void CreateButtons();
-    void CreateElements(const TXmlNode &pageNode, TWinPage *page, TComponentNamer &namer);
-    // The links' part of a compressed save of layout and values, written and
-    // compressed as it goes: true, the zlib stream (empty if compressing
-    // failed or the text went past the size limit) and the size of the text,
-    // or false, having written nothing, when an element is off the pages.
-    bool WriteCompressedInStages(TXmlDocument &document, TXmlNameIndex &index, TFormFileFlags flags,
-                                 QByteArray &bytes, qsizetype &textSize);
+    // The Print button's action, defined with the printer.
+    void VxInternalPrintButtonClick();
+    // The frame's dealings with its links that call into them, defined
+    // with the rest of the links' bookkeeping.
+    void DeleteLinkedElements();
+    void ShowLinksPage(TWinPage *page);
+    void TellLinksPagesChanged();
     void PagesChange(TWinPage *page, int index);
     void RefreshPageMenu(bool checkActive);
     void InfoChanged();

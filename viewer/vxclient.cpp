@@ -20,7 +20,6 @@
 namespace {
 
 const char *const WelcomeResource = ":/vxform/welcome.vxf";
-const TFormFileFlags WholeForm = ffLayout | ffValues | ffInformation;
 
 // The text from the last dot of the last path component on is replaced;
 // without a dot the extension is appended.
@@ -215,7 +214,7 @@ void TMainForm::Command(TFileDialogState cmd)
     case flsSaveAs:
         // A save that throws never reaches SetModified: the entries stay
         // marked as unsaved.
-        m_frame->SaveToFile(FileWorkDialog->FileName, WholeForm);
+        m_frame->SaveToFile(FileWorkDialog->FileName, ffForm);
         m_frame->SetModified(false);
         if (cmd == flsSave)
             Dialogs().ShowMessage(QStringLiteral("Saved!"));

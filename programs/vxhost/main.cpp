@@ -32,6 +32,91 @@ int RunRegistration(const QString &library, bool registering)
     return 0;
 }
 
+// Whether the command line registers or unregisters a library.
+bool IsRegistration(int argc, char **argv)
+{
+    return std::any_of(argv + 1, argv + argc, [](const char *argument) {
+        const QByteArray option(argument);
+        return option.startsWith("--register") || option.startsWith("--unregister");
+    });
+}
+
+// The program's options, read from its command line.
+class THostCommandLine
+{
+public:
+    THostCommandLine()
+        : classOption(QStringLiteral("class"), QStringLiteral("ProgID or CLSID of the control."), QStringLiteral("name"),
+                      QString::fromLatin1(VxFormProgID)),
+          paramOption(QStringLiteral("param"), QStringLiteral("Sets a property: Name=Value."), QStringLiteral("setting")),
+          queryOption(QStringLiteral("query"), QStringLiteral("Asks after the form arrived: Member:Name."), QStringLiteral("query")),
+          screenshotOption(QStringLiteral("screenshot"), QStringLiteral("Saves the window as a picture once the form has arrived, then ends."), QStringLiteral("file")),
+          timeoutOption(QStringLiteral("timeout"), QStringLiteral("Longest wait for the form when the program ends by itself (default %1).").arg(DefaultTimeoutSeconds),
+                        QStringLiteral("seconds"), QString::number(DefaultTimeoutSeconds)),
+          registerOption(QStringLiteral("register"), QStringLiteral("Registers the control library."), QStringLiteral("library")),
+          unregisterOption(QStringLiteral("unregister"), QStringLiteral("Unregisters the control library."), QStringLiteral("library"))
+    {
+        parser.setApplicationDescription(QStringLiteral("Hosts the embeddable Vx form viewer."));
+        parser.addHelpOption();
+        parser.addOptions({classOption, paramOption, queryOption, screenshotOption, timeoutOption, registerOption, unregisterOption});
+    }
+
+    QCommandLineParser parser;
+    const QCommandLineOption classOption;
+    const QCommandLineOption paramOption;
+    const QCommandLineOption queryOption;
+    const QCommandLineOption screenshotOption;
+    const QCommandLineOption timeoutOption;
+    const QCommandLineOption registerOption;
+    const QCommandLineOption unregisterOption;
+};
+
+// The --timeout value in seconds; false, having said why, when it is not one.
+bool ReadTimeout(const QString &value, int &seconds)
+{
+    bool numeric = false;
+    seconds = value.toInt(&numeric);
+    if (!numeric || seconds < 0 || seconds > MaxTimeoutSeconds) {
+        PrintLine(stderr, QStringLiteral("Not a number of seconds from 0 to %1: ").arg(MaxTimeoutSeconds) + value);
+        return false;
+    }
+    return true;
+}
+
+// Finds the control class ClassName in the registry and loads its library;
+// false, having said why, when either fails.
+bool LoadRegisteredServer(const QString &className, GUID &clsid, TServerLibrary &server)
+{
+    const TClassRegistry registry;
+    const std::optional<GUID> found = registry.FindClass(className);
+    const QString libraryFile = found ? registry.ServerLibrary(*found) : QString();
+    if (libraryFile.isEmpty()) {
+        PrintLine(stderr, QStringLiteral("Class not registered: ") + className);
+        return false;
+    }
+    QString error;
+    if (!server.Load(libraryFile, error)) {
+        PrintLine(stderr, error);
+        return false;
+    }
+    clsid = *found;
+    return true;
+}
+
+// Sets the control's properties from Name=Value settings; each one that fails
+// fails the run.
+void ApplySettings(THostWindow &window, THostRun &run, const QStringList &settings)
+{
+    QString error;
+    for (const QString &setting : settings) {
+        const qsizetype equals = setting.indexOf(QLatin1Char('='));
+        if (equals <= 0)
+            run.Fail(QStringLiteral("Not Name=Value: ") + setting);
+        else if (!window.SetProperty(setting.left(equals), setting.mid(equals + 1), error))
+            run.Fail(error);
+    }
+}
+
 } // namespace
 
 // Shows the viewer control in a window, the way a page or a host program
@@ -41,67 +126,35 @@ int RunRegistration(const QString &library, bool registering)
 int main(int argc, char **argv)
 {
     // Registration needs no display, as a registration tool run by an installer has none.
-    const bool registration = std::any_of(argv + 1, argv + argc, [](const char *argument) {
-        const QByteArray option(argument);
-        return option.startsWith("--register") || option.startsWith("--unregister");
-    });
-    std::unique_ptr<QCoreApplication> application =
-        registration ? std::make_unique<QCoreApplication>(argc, argv) : std::make_unique<QApplication>(argc, argv);
+    std::unique_ptr<QCoreApplication> application = IsRegistration(argc, argv)
+        ? std::make_unique<QCoreApplication>(argc, argv)
+        : std::make_unique<QApplication>(argc, argv);
     QCoreApplication &app = *application;
-    QCommandLineParser parser;
-    parser.setApplicationDescription(QStringLiteral("Hosts the embeddable Vx form viewer."));
-    parser.addHelpOption();
-    const QCommandLineOption classOption(QStringLiteral("class"), QStringLiteral("ProgID or CLSID of the control."),
-                                         QStringLiteral("name"), QString::fromLatin1(VxFormProgID));
-    const QCommandLineOption paramOption(QStringLiteral("param"), QStringLiteral("Sets a property: Name=Value."), QStringLiteral("setting"));
-    const QCommandLineOption queryOption(QStringLiteral("query"), QStringLiteral("Asks after the form arrived: Member:Name."), QStringLiteral("query"));
-    const QCommandLineOption screenshotOption(QStringLiteral("screenshot"), QStringLiteral("Saves the window as a picture once the form has arrived, then ends."), QStringLiteral("file"));
-    const QCommandLineOption timeoutOption(QStringLiteral("timeout"), QStringLiteral("Longest wait for the form when the program ends by itself (default %1).").arg(DefaultTimeoutSeconds),
-                                           QStringLiteral("seconds"), QString::number(DefaultTimeoutSeconds));
-    const QCommandLineOption registerOption(QStringLiteral("register"), QStringLiteral("Registers the control library."), QStringLiteral("library"));
-    const QCommandLineOption unregisterOption(QStringLiteral("unregister"), QStringLiteral("Unregisters the control library."), QStringLiteral("library"));
-    parser.addOptions({classOption, paramOption, queryOption, screenshotOption, timeoutOption, registerOption, unregisterOption});
-    parser.process(app);
+    THostCommandLine commandLine;
+    const QCommandLineParser &parser = commandLine.parser;
+    commandLine.parser.process(app);
 
-    if (parser.isSet(registerOption))
-        return RunRegistration(parser.value(registerOption), true);
-    if (parser.isSet(unregisterOption))
-        return RunRegistration(parser.value(unregisterOption), false);
-    bool numeric = false;
-    const int timeoutSeconds = parser.value(timeoutOption).toInt(&numeric);
-    if (!numeric || timeoutSeconds < 0 || timeoutSeconds > MaxTimeoutSeconds) {
-        PrintLine(stderr, QStringLiteral("Not a number of seconds from 0 to %1: ").arg(MaxTimeoutSeconds) + parser.value(timeoutOption));
+    if (parser.isSet(commandLine.registerOption))
+        return RunRegistration(parser.value(commandLine.registerOption), true);
+    if (parser.isSet(commandLine.unregisterOption))
+        return RunRegistration(parser.value(commandLine.unregisterOption), false);
+    int timeoutSeconds = 0;
+    if (!ReadTimeout(parser.value(commandLine.timeoutOption), timeoutSeconds))
         return 2;
-    }
 
-    const TClassRegistry registry;
-    const QString className = parser.value(classOption);
-    const std::optional<GUID> clsid = registry.FindClass(className);
-    const QString libraryFile = clsid ? registry.ServerLibrary(*clsid) : QString();
-    if (libraryFile.isEmpty()) {
-        PrintLine(stderr, QStringLiteral("Class not registered: ") + className);
-        return 2;
-    }
+    GUID clsid{};
     TServerLibrary server;
-    QString error;
-    if (!server.Load(libraryFile, error)) {
-        PrintLine(stderr, error);
+    if (!LoadRegisteredServer(parser.value(commandLine.classOption), clsid, server))
         return 2;
-    }
-
     THostWindow window(server);
-    if (!window.CreateControl(*clsid, error)) {
+    QString error;
+    if (!window.CreateControl(clsid, error)) {
         PrintLine(stderr, error);
         return 2;
     }
-    THostRun run(window, parser.values(queryOption), parser.value(screenshotOption), timeoutSeconds);
-    for (const QString &setting : parser.values(paramOption)) {
-        const qsizetype equals = setting.indexOf(QLatin1Char('='));
-        if (equals <= 0)
-            run.Fail(QStringLiteral("Not Name=Value: ") + setting);
-        else if (!window.SetProperty(setting.left(equals), setting.mid(equals + 1), error))
-            run.Fail(error);
-    }
+    THostRun run(window, parser.values(commandLine.queryOption), parser.value(commandLine.screenshotOption),
+                 timeoutSeconds);
+    ApplySettings(window, run, parser.values(commandLine.paramOption));
     window.show();
     const int status = app.exec();
     return status ? status : run.Status();
