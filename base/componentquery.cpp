@@ -4,45 +4,39 @@
 #include <QGuiApplication>
 #include <QPointer>
 #include <QSet>
-#include <QVariant>
 
+#include "base/objectdata.h"
 #include "base/vxerror.h"
 
 namespace {
 
-// Held in a dynamic property: the QPointer turns null when the owner goes
-// away, so a stale owner can never be handed out.
+// The QPointer turns null when the owner goes away, so a stale owner can never
+// be handed out.
 struct TOwnerRecord
 {
     QPointer<QObject> owner;
 };
 
-const char *const OwnerProperty = "vxComponentOwner";
+using TOwners = TObjectData<TOwnerRecord>;
 
 } // namespace
-
-Q_DECLARE_METATYPE(TOwnerRecord)
 
 void SetComponentOwner(QObject *component, QObject *owner)
 {
     if (!component)
         return;
-    if (!owner) {
-        component->setProperty(OwnerProperty, QVariant());
-        return;
-    }
-    component->setProperty(OwnerProperty, QVariant::fromValue(TOwnerRecord{owner}));
+    if (!owner)
+        TOwners::Table().Remove(component);
+    else
+        TOwners::Table().Set(component, TOwnerRecord{owner});
 }
 
 QObject *ComponentOwner(const QObject *component)
 {
     if (!component)
         return nullptr;
-    const QVariant record = component->property(OwnerProperty);
-    if (record.metaType() == QMetaType::fromType<TOwnerRecord>()) {
-        if (QObject *owner = record.value<TOwnerRecord>().owner.data())
-            return owner;
-    }
+    if (const TOwnerRecord *record = TOwners::Table().Find(component); record && record->owner)
+        return record->owner.data();
     return component->parent();
 }
 

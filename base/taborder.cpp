@@ -1,13 +1,16 @@
 #include "base/taborder.h"
 
-#include <QVariant>
 #include <QWidget>
 
 #include <algorithm>
 
+#include "base/objectdata.h"
+
 namespace {
 
-const char *const TabOrderProperty = "vxTabOrder";
+// A tab order set for a control; without one its place among its siblings counts.
+struct TTabOrderTag;
+using TTabOrders = TObjectData<int, TTabOrderTag>;
 
 QList<QWidget *> Children(const QWidget *parent)
 {
@@ -33,17 +36,15 @@ QWidget *FocusedChild(const QWidget *parent)
 
 int TabOrderOf(const QWidget *control)
 {
-    bool ok = false;
-    const int stored = control->property(TabOrderProperty).toInt(&ok);
-    if (ok)
-        return stored;
+    if (const int *stored = TTabOrders::Table().Find(control))
+        return *stored;
     const int index = Children(control->parentWidget()).indexOf(const_cast<QWidget *>(control));
     return index < 0 ? 0 : index;
 }
 
 void SetTabOrder(QWidget *control, int order)
 {
-    control->setProperty(TabOrderProperty, qMax(0, order));
+    TTabOrders::Table().Set(control, qMax(0, order));
 }
 
 QList<QWidget *> TabOrderedChildren(const QWidget *parent)

@@ -1,12 +1,30 @@
 #include "base/widgetcolors.h"
 
-#include <QVariant>
 #include <QWidget>
+
+#include <optional>
+
+#include "base/objectdata.h"
 
 namespace {
 
-const char *const FontColorProperty = "vxFontColor";
-const char *const ControlColorProperty = "vxControlColor";
+// The colours last set on a widget.
+struct TSetColors
+{
+    std::optional<TColor> font, control;
+};
+using TColorKind = std::optional<TColor> TSetColors::*;
+const TColorKind FontColorProperty = &TSetColors::font;
+const TColorKind ControlColorProperty = &TSetColors::control;
+using TSetColorsTable = TObjectData<TSetColors>;
+
+void Remember(QWidget *widget, TColorKind kind, TColor color)
+{
+    const TSetColors *known = TSetColorsTable::Table().Find(widget);
+    TSetColors colors = known ? *known : TSetColors{};
+    colors.*kind = color;
+    TSetColorsTable::Table().Set(widget, colors);
+}
 
 const std::initializer_list<QPalette::ColorRole> FontRoles = {QPalette::WindowText, QPalette::Text,
                                                                QPalette::ButtonText};
@@ -20,19 +38,19 @@ void SetRoles(QPalette &palette, std::initializer_list<QPalette::ColorRole> role
         palette.setColor(role, value);
 }
 
-bool Remembered(const QWidget *widget, const char *property, TColor &color)
+bool Remembered(const QWidget *widget, TColorKind kind, TColor &color)
 {
-    bool ok = false;
-    const int value = widget->property(property).toInt(&ok);
-    if (ok)
-        color = TColor(value);
-    return ok;
+    const TSetColors *known = TSetColorsTable::Table().Find(widget);
+    if (!known || !(known->*kind))
+        return false;
+    color = *(known->*kind);
+    return true;
 }
 
 // Elements set their look when created and again from the form file, mostly
 // to the same colour. A palette change travels through every child widget
 // with an event each, so an unchanged colour is not set again.
-bool Unchanged(const QWidget *widget, const char *property, std::initializer_list<QPalette::ColorRole> roles,
+bool Unchanged(const QWidget *widget, TColorKind property, std::initializer_list<QPalette::ColorRole> roles,
                TColor color)
 {
     TColor current = clNone;
@@ -46,12 +64,12 @@ bool Unchanged(const QWidget *widget, const char *property, std::initializer_lis
     return true;
 }
 
-void SetColors(QWidget *widget, const char *property, std::initializer_list<QPalette::ColorRole> roles,
+void SetColors(QWidget *widget, TColorKind property, std::initializer_list<QPalette::ColorRole> roles,
                TColor color)
 {
     if (Unchanged(widget, property, roles, color))
         return;
-    widget->setProperty(property, int(color));
+    Remember(widget, property, color);
     QPalette palette = widget->palette();
     SetRoles(palette, roles, color);
     widget->setPalette(palette);
@@ -87,8 +105,7 @@ void SetFontAndControlColors(QWidget *widget, TColor fontColor, TColor controlCo
     const bool controlSame = Unchanged(widget, ControlColorProperty, ControlRoles, controlColor);
     if (fontSame && controlSame)
         return;
-    widget->setProperty(FontColorProperty, int(fontColor));
-    widget->setProperty(ControlColorProperty, int(controlColor));
+    TSetColorsTable::Table().Set(widget, TSetColors{fontColor, controlColor});
     QPalette palette = widget->palette();
     SetRoles(palette, FontRoles, fontColor);
     SetRoles(palette, ControlRoles, controlColor);

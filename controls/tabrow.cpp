@@ -91,21 +91,29 @@ QSize TTabrow::sizeHint() const
     return QSize(400, 21);
 }
 
-void TTabrow::paintEvent(QPaintEvent *)
+void TTabrow::paintEvent(QPaintEvent *event)
 {
     QPainter painter(this);
     painter.fillRect(rect(), ColorToQColor(m_backgroundColor));
     const QList<QRect> rects = TabRects();
+    // Tabs past the row's end or outside the part to repaint are not drawn:
+    // a floating row is painted on every page, often many rows at once.
+    // The antialiased outline reaches half a pixel beyond a tab's rectangle.
+    const QRect exposed = event->rect().adjusted(-1, -1, 1, 1);
+    auto paintTab = [&](int i) {
+        if (rects.at(i).intersects(exposed))
+            PaintTab(painter, rects.at(i), i);
+    };
     painter.setFont(font());
     for (int i = 0; i < rects.size(); ++i)
         if (i != m_tabIndex)
-            PaintTab(painter, rects.at(i), i);
+            paintTab(i);
     // The line runs over the tabs behind and under the selected one, which is
     // drawn last and so lies in front.
     painter.setPen(ColorToQColor(clBtnShadow));
     painter.drawLine(0, 0, width() - 1, 0);
     if (m_tabIndex >= 0 && m_tabIndex < rects.size())
-        PaintTab(painter, rects.at(m_tabIndex), m_tabIndex);
+        paintTab(m_tabIndex);
 }
 
 void TTabrow::PaintTab(QPainter &painter, const QRect &rect, int index) const
