@@ -1,4 +1,4 @@
-#include "elements/actionelements.h"
+#include "elements/deliverybuttons.h"
 
 #include <QBuffer>
 #include <QDateTime>
