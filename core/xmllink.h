@@ -12,6 +12,7 @@
 class QFont;
 class QWidget;
 class TVxFrame;
+class TPropertyTable;
 class TWinPage;
 class TXmlNameIndex;
 
@@ -46,8 +47,18 @@ public:
     virtual bool Modified() const { return false; }
     virtual void ClearModified() {}
     virtual bool Validate() { return true; }
+    // Raises OnPageShown and moves a floating element onto Page.
     virtual void PageChanged(TWinPage *page);
     virtual void Loaded() {}
+
+    // The nodes of the element's own properties, read and written after the
+    // ones every element has; none by default.
+    virtual const TPropertyTable *Properties() const { return nullptr; }
+    // The element's own properties, without a document: for copying an
+    // element and telling whether one has changed. Both are false when the
+    // other link belongs to an element of another class.
+    bool CopyPropertiesFrom(const TXMLLink &source);
+    bool SamePropertiesAs(const TXMLLink &other) const;
 
     // Finds (or, for writing, creates) Node and ReplyNode in Document. A frame
     // locating all its links passes one index for them all.

@@ -6,6 +6,7 @@
 #include "controls/picturebox.h"
 #include "controls/shapebox.h"
 #include "controls/umbrella.h"
+#include "core/element.h"
 #include "core/xmllink.h"
 
 // The display elements: text, headings, lines, shapes and pictures. They hold
@@ -13,23 +14,23 @@
 // validation and write no reply. The caption and the image double as page
 // links; the open-form image asks the host to open another form.
 
-class TVxLabel : public TJText
+class TVxLabelLink;
+class TVxCaptionLink;
+class TVxUmbrellaLink;
+class TVxBevelLink;
+class TVxShapeLink;
+class TVxImageLink;
+
+class TVxLabel : public TJText, public TElement<TVxLabelLink>
 {
     Q_OBJECT
     Q_PROPERTY(bool DoFloat READ DoFloat WRITE SetDoFloat)
     Q_PROPERTY(QObject *Link READ Link)
 public:
     explicit TVxLabel(QObject *owner);
-
-    bool DoFloat() const { return m_link->DoFloat; }
-    void SetDoFloat(bool value) { m_link->DoFloat = value; }
-    TXMLLink *Link() const { return m_link; }
-
-private:
-    TXMLLink *m_link;
 };
 
-class TVxCaption : public TCaptionBox
+class TVxCaption : public TCaptionBox, public TElement<TVxCaptionLink>
 {
     Q_OBJECT
     Q_PROPERTY(bool DoFloat READ DoFloat WRITE SetDoFloat)
@@ -38,9 +39,6 @@ class TVxCaption : public TCaptionBox
 public:
     explicit TVxCaption(QObject *owner);
 
-    bool DoFloat() const { return m_link->DoFloat; }
-    void SetDoFloat(bool value) { m_link->DoFloat = value; }
-    TXMLLink *Link() const { return m_link; }
     // The page shown when the caption is clicked; -1 for none.
     int PageIndex() const { return m_pageIndex; }
     void SetPageIndex(int index) { m_pageIndex = index; }
@@ -48,59 +46,37 @@ public:
     void Click() override;
 
 private:
-    TXMLLink *m_link;
     int m_pageIndex = -1;
 };
 
-class TVxUmbrella : public TUmbrella
+class TVxUmbrella : public TUmbrella, public TElement<TVxUmbrellaLink>
 {
     Q_OBJECT
     Q_PROPERTY(bool DoFloat READ DoFloat WRITE SetDoFloat)
     Q_PROPERTY(QObject *Link READ Link)
 public:
     explicit TVxUmbrella(QObject *owner);
-
-    bool DoFloat() const { return m_link->DoFloat; }
-    void SetDoFloat(bool value) { m_link->DoFloat = value; }
-    TXMLLink *Link() const { return m_link; }
-
-private:
-    TXMLLink *m_link;
 };
 
-class TVxBevel : public TBevel
+class TVxBevel : public TBevel, public TElement<TVxBevelLink>
 {
     Q_OBJECT
     Q_PROPERTY(bool DoFloat READ DoFloat WRITE SetDoFloat)
     Q_PROPERTY(QObject *Link READ Link)
 public:
     explicit TVxBevel(QObject *owner);
-
-    bool DoFloat() const { return m_link->DoFloat; }
-    void SetDoFloat(bool value) { m_link->DoFloat = value; }
-    TXMLLink *Link() const { return m_link; }
-
-private:
-    TXMLLink *m_link;
 };
 
-class TVxShape : public TShapeBox
+class TVxShape : public TShapeBox, public TElement<TVxShapeLink>
 {
     Q_OBJECT
     Q_PROPERTY(bool DoFloat READ DoFloat WRITE SetDoFloat)
     Q_PROPERTY(QObject *Link READ Link)
 public:
     explicit TVxShape(QObject *owner);
-
-    bool DoFloat() const { return m_link->DoFloat; }
-    void SetDoFloat(bool value) { m_link->DoFloat = value; }
-    TXMLLink *Link() const { return m_link; }
-
-private:
-    TXMLLink *m_link;
 };
 
-class TVxImage : public TPictureBox
+class TVxImage : public TPictureBox, public TElement<TVxImageLink>
 {
     Q_OBJECT
     Q_PROPERTY(bool DoFloat READ DoFloat WRITE SetDoFloat)
@@ -109,9 +85,6 @@ class TVxImage : public TPictureBox
 public:
     explicit TVxImage(QObject *owner);
 
-    bool DoFloat() const { return m_link->DoFloat; }
-    void SetDoFloat(bool value) { m_link->DoFloat = value; }
-    TXMLLink *Link() const { return m_link; }
     // The page shown when the image is clicked; -1 for none.
     int PageIndex() const { return m_pageIndex; }
     void SetPageIndex(int index) { m_pageIndex = index; }
@@ -119,11 +92,10 @@ public:
     void Click() override;
 
 private:
-    TXMLLink *m_link;
     int m_pageIndex = -1;
 };
 
-class TVxFileOpenImage : public TPictureBox
+class TVxFileOpenImage : public TPictureBox, public TElement<TVxImageLink>
 {
     Q_OBJECT
     Q_PROPERTY(bool DoFloat READ DoFloat WRITE SetDoFloat)
@@ -132,9 +104,6 @@ class TVxFileOpenImage : public TPictureBox
 public:
     explicit TVxFileOpenImage(QObject *owner);
 
-    bool DoFloat() const { return m_link->DoFloat; }
-    void SetDoFloat(bool value) { m_link->DoFloat = value; }
-    TXMLLink *Link() const { return m_link; }
     // Kept in the form like the image's, but clicking opens a form instead.
     int PageIndex() const { return m_pageIndex; }
     void SetPageIndex(int index) { m_pageIndex = index; }
@@ -143,7 +112,6 @@ public:
     void Click() override;
 
 private:
-    TXMLLink *m_link;
     int m_pageIndex = 0;
 };
 
@@ -153,79 +121,48 @@ class TVxLabelLink : public TXMLLink
 {
     Q_OBJECT
 public:
-    explicit TVxLabelLink(TVxLabel *label);
-    void ReadXml() override;
-    void WriteXml() override;
-    void PageChanged(TWinPage *page) override { FloatTo(page); }
-
-private:
-    TVxLabel *m_label;
+    explicit TVxLabelLink(TVxLabel *label) : TXMLLink(label, "TVxLabelLink") {}
+    const TPropertyTable *Properties() const override;
 };
 
 class TVxCaptionLink : public TXMLLink
 {
     Q_OBJECT
 public:
-    explicit TVxCaptionLink(TVxCaption *caption);
-    void ReadXml() override;
-    void WriteXml() override;
-    void PageChanged(TWinPage *page) override { FloatTo(page); }
-
-private:
-    TVxCaption *m_caption;
+    explicit TVxCaptionLink(TVxCaption *caption) : TXMLLink(caption, "TVxCaptionLink") {}
+    const TPropertyTable *Properties() const override;
 };
 
 class TVxUmbrellaLink : public TXMLLink
 {
     Q_OBJECT
 public:
-    explicit TVxUmbrellaLink(TVxUmbrella *umbrella);
-    void ReadXml() override;
-    void WriteXml() override;
-    void PageChanged(TWinPage *page) override { FloatTo(page); }
-
-private:
-    TVxUmbrella *m_umbrella;
+    explicit TVxUmbrellaLink(TVxUmbrella *umbrella) : TXMLLink(umbrella, "TVxUmbrellaLink") {}
+    const TPropertyTable *Properties() const override;
 };
 
 class TVxBevelLink : public TXMLLink
 {
     Q_OBJECT
 public:
-    explicit TVxBevelLink(TVxBevel *bevel);
-    void ReadXml() override;
-    void WriteXml() override;
-    void PageChanged(TWinPage *page) override { FloatTo(page); }
-
-private:
-    TVxBevel *m_bevel;
+    explicit TVxBevelLink(TVxBevel *bevel) : TXMLLink(bevel, "TVxBevelLink") {}
+    const TPropertyTable *Properties() const override;
 };
 
 class TVxShapeLink : public TXMLLink
 {
     Q_OBJECT
 public:
-    explicit TVxShapeLink(TVxShape *shape);
-    void ReadXml() override;
-    void WriteXml() override;
-    void PageChanged(TWinPage *page) override { FloatTo(page); }
-
-private:
-    TVxShape *m_shape;
+    explicit TVxShapeLink(TVxShape *shape) : TXMLLink(shape, "TVxShapeLink") {}
+    const TPropertyTable *Properties() const override;
 };
 
 // Shared by the image and the open-form image: both keep a picture and a page
-// index.
+// index (their "PageIndex" property).
 class TVxImageLink : public TXMLLink
 {
     Q_OBJECT
 public:
-    TVxImageLink(TPictureBox *image, int &pageIndex);
-    void ReadXml() override;
-    void WriteXml() override;
-    void PageChanged(TWinPage *page) override { FloatTo(page); }
-
-private:
-    TPictureBox *m_image;
-    int &m_pageIndex;
+    explicit TVxImageLink(TPictureBox *image) : TXMLLink(image, "TVxImageLink") {}
+    const TPropertyTable *Properties() const override;
 };

@@ -4,6 +4,7 @@
 
 #include "controls/pagelist.h"
 #include "controls/tabrow.h"
+#include "core/element.h"
 #include "core/xmllink.h"
 
 class TBottomAlign;
@@ -16,7 +17,7 @@ class TVxTabRowLink;
 // page; all three show the page the user picks through their link, so the
 // frame, its page menu and every other navigation element agree on it.
 
-class TVxPageList : public TPageList
+class TVxPageList : public TPageList, public TElement<TVxPageListLink>
 {
     Q_OBJECT
     Q_PROPERTY(bool DoFloat READ DoFloat WRITE SetDoFloat)
@@ -24,33 +25,21 @@ class TVxPageList : public TPageList
 public:
     explicit TVxPageList(QObject *owner);
 
-    bool DoFloat() const;
-    void SetDoFloat(bool value);
-    TVxPageListLink *Link() const { return m_link; }
-
 private:
     void Fill();
     void Follow();
-
-    TVxPageListLink *m_link;
 };
 
 class TVxPageListLink : public TXMLLink
 {
     Q_OBJECT
 public:
-    explicit TVxPageListLink(TVxPageList *list);
-
-    void ReadXml() override;
-    void WriteXml() override;
-    void PageChanged(TWinPage *page) override;
-
-private:
-    TVxPageList *m_list;
+    explicit TVxPageListLink(TVxPageList *list) : TXMLLink(list, "TVxPageListLink") {}
+    const TPropertyTable *Properties() const override;
 };
 
 // Sits at the bottom edge of its page, as wide as the page.
-class TVxTabRow : public TTabrow
+class TVxTabRow : public TTabrow, public TElement<TVxTabRowLink>
 {
     Q_OBJECT
     Q_PROPERTY(bool DoFloat READ DoFloat WRITE SetDoFloat)
@@ -58,34 +47,23 @@ class TVxTabRow : public TTabrow
 public:
     explicit TVxTabRow(QObject *owner);
 
-    bool DoFloat() const;
-    void SetDoFloat(bool value);
-    TVxTabRowLink *Link() const { return m_link; }
-
 private:
     void Fill();
     void Follow();
 
     TBottomAlign *m_align;
-    TVxTabRowLink *m_link;
 };
 
 class TVxTabRowLink : public TXMLLink
 {
     Q_OBJECT
 public:
-    explicit TVxTabRowLink(TVxTabRow *row);
-
-    void ReadXml() override;
-    void WriteXml() override;
-    void PageChanged(TWinPage *page) override;
-
-private:
-    TVxTabRow *m_row;
+    explicit TVxTabRowLink(TVxTabRow *row) : TXMLLink(row, "TVxTabRowLink") {}
+    const TPropertyTable *Properties() const override;
 };
 
 // Shows one page; it is disabled while the form has no page of that index.
-class TVxNavButton : public QPushButton
+class TVxNavButton : public QPushButton, public TElement<TVxNavButtonLink>
 {
     Q_OBJECT
     Q_PROPERTY(bool DoFloat READ DoFloat WRITE SetDoFloat)
@@ -95,9 +73,6 @@ class TVxNavButton : public QPushButton
 public:
     explicit TVxNavButton(QObject *owner);
 
-    bool DoFloat() const;
-    void SetDoFloat(bool value);
-    TVxNavButtonLink *Link() const { return m_link; }
     // Takes effect on the enabled state with the next change of the pages.
     int PageIndex() const { return m_pageIndex; }
     void SetPageIndex(int index) { m_pageIndex = index; }
@@ -106,19 +81,12 @@ private:
     void Fill();
 
     int m_pageIndex = 0;
-    TVxNavButtonLink *m_link;
 };
 
 class TVxNavButtonLink : public TXMLLink
 {
     Q_OBJECT
 public:
-    explicit TVxNavButtonLink(TVxNavButton *button);
-
-    void ReadXml() override;
-    void WriteXml() override;
-    void PageChanged(TWinPage *page) override;
-
-private:
-    TVxNavButton *m_button;
+    explicit TVxNavButtonLink(TVxNavButton *button) : TXMLLink(button, "TVxNavButtonLink") {}
+    const TPropertyTable *Properties() const override;
 };

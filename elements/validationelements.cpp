@@ -19,12 +19,12 @@ bool Designing(const TXMLLink *link)
 TVxTextValidate::TVxTextValidate(QObject *owner)
 {
     InitElement(this, owner);
-    m_link = new TVxTextValidateLink(this);
+    SetLink(new TVxTextValidateLink(this));
 }
 
 void TVxTextValidate::Click()
 {
-    if (!Designing(m_link))
+    if (!Designing(Link()))
         TStringValidate::Click();
 }
 
@@ -38,36 +38,36 @@ int TVxTextValidate::TextLength() const
 TVxNumberValidate::TVxNumberValidate(QObject *owner)
 {
     InitElement(this, owner);
-    m_link = new TVxNumberValidateLink(this);
+    SetLink(new TVxNumberValidateLink(this));
 }
 
 void TVxNumberValidate::Click()
 {
-    if (!Designing(m_link))
+    if (!Designing(Link()))
         TNumberValidate::Click();
 }
 
 TVxDateValidate::TVxDateValidate(QObject *owner)
 {
     InitElement(this, owner);
-    m_link = new TVxDateValidateLink(this);
+    SetLink(new TVxDateValidateLink(this));
 }
 
 void TVxDateValidate::Click()
 {
-    if (!Designing(m_link))
+    if (!Designing(Link()))
         TDateValidate::Click();
 }
 
 TVxCheckValidate::TVxCheckValidate(QObject *owner)
 {
     InitElement(this, owner);
-    m_link = new TVxCheckValidateLink(this);
+    SetLink(new TVxCheckValidateLink(this));
 }
 
 void TVxCheckValidate::Click()
 {
-    if (!Designing(m_link))
+    if (!Designing(Link()))
         TCheckValidate::Click();
 }
 
@@ -78,33 +78,29 @@ TVxValidateLink::TVxValidateLink(TVerifyButton *button, const char *linkClassNam
 {
 }
 
-void TVxValidateLink::ReadXml()
+std::vector<TPropertyBinding> TVxValidateLink::Nodes(std::initializer_list<TPropertyBinding> own)
 {
-    TXMLWLink::ReadXml();
-    m_button->SetRequired(ElementTextToBool(Node.Find("Required").Text(), false));
-    m_button->SetMyControl(Node.Find("MyControl").Text());
+    using E = TVerifyButton;
+    std::vector<TPropertyBinding> nodes{
+        Bind::Boolean<E>("Required", false, &E::Required, &E::SetRequired),
+        Bind::Text<E>("MyControl", &E::MyControl, &E::SetMyControl),
+    };
+    nodes.insert(nodes.end(), own);
+    nodes.push_back(Bind::Report<E>("Value", TNodePlace::Reply,
+                                    [](const E &button) { return FloatToText(button.Value()); }));
+    return nodes;
 }
 
-void TVxValidateLink::WriteXml()
+const TPropertyTable *TVxValidateLink::Properties() const
 {
-    TXMLWLink::WriteXml();
-    if (WriteFlags & ffLayout) {
-        Node.FindOrCreate("Required").SetText(BoolToText(m_button->Required()));
-        Node.FindOrCreate("MyControl").SetText(m_button->MyControl());
-    }
-    if (WriteFlags & ffValues)
-        ReplyNode.FindOrCreate("Value").SetText(FloatToText(m_button->Value()));
+    static const TPropertyTable properties(Nodes({}));
+    return &properties;
 }
 
 bool TVxValidateLink::Validate()
 {
     const bool valid = m_button->Validate();
     return valid || !m_button->Required();
-}
-
-void TVxValidateLink::PageChanged(TWinPage *page)
-{
-    FloatTo(page);
 }
 
 void TVxValidateLink::Loaded()
@@ -115,66 +111,48 @@ void TVxValidateLink::Loaded()
 // ---------------------------------------------------------------- links
 
 TVxTextValidateLink::TVxTextValidateLink(TVxTextValidate *validate)
-    : TVxValidateLink(validate, "TVxTextValidateLink"), m_validate(validate)
+    : TVxValidateLink(validate, "TVxTextValidateLink")
 {
 }
 
-void TVxTextValidateLink::ReadXml()
+const TPropertyTable *TVxTextValidateLink::Properties() const
 {
-    TVxValidateLink::ReadXml();
-    m_validate->SetMinLength(TextToInt(Node.Find("MinLength").Text(), 0));
-    m_validate->SetMaxLength(TextToInt(Node.Find("MaxLength").Text(), 50));
-}
-
-void TVxTextValidateLink::WriteXml()
-{
-    TVxValidateLink::WriteXml();
-    if (WriteFlags & ffLayout) {
-        Node.FindOrCreate("MinLength").SetText(IntToText(m_validate->MinLength()));
-        Node.FindOrCreate("MaxLength").SetText(IntToText(m_validate->MaxLength()));
-    }
+    using E = TVxTextValidate;
+    static const TPropertyTable properties(Nodes({
+        Bind::Integer<E>("MinLength", 0, &E::MinLength, &E::SetMinLength),
+        Bind::Integer<E>("MaxLength", 50, &E::MaxLength, &E::SetMaxLength),
+    }));
+    return &properties;
 }
 
 TVxNumberValidateLink::TVxNumberValidateLink(TVxNumberValidate *validate)
-    : TVxValidateLink(validate, "TVxNumberValidateLink"), m_validate(validate)
+    : TVxValidateLink(validate, "TVxNumberValidateLink")
 {
 }
 
-void TVxNumberValidateLink::ReadXml()
+const TPropertyTable *TVxNumberValidateLink::Properties() const
 {
-    TVxValidateLink::ReadXml();
-    m_validate->SetAllowDecimals(ElementTextToBool(Node.Find("AllowDecimals").Text(), false));
-    m_validate->SetAllowNegative(ElementTextToBool(Node.Find("AllowNegative").Text(), false));
-}
-
-void TVxNumberValidateLink::WriteXml()
-{
-    TVxValidateLink::WriteXml();
-    if (WriteFlags & ffLayout) {
-        Node.FindOrCreate("AllowDecimals").SetText(BoolToText(m_validate->AllowDecimals()));
-        Node.FindOrCreate("AllowNegative").SetText(BoolToText(m_validate->AllowNegative()));
-    }
+    using E = TVxNumberValidate;
+    static const TPropertyTable properties(Nodes({
+        Bind::Boolean<E>("AllowDecimals", false, &E::AllowDecimals, &E::SetAllowDecimals),
+        Bind::Boolean<E>("AllowNegative", false, &E::AllowNegative, &E::SetAllowNegative),
+    }));
+    return &properties;
 }
 
 TVxDateValidateLink::TVxDateValidateLink(TVxDateValidate *validate)
-    : TVxValidateLink(validate, "TVxDateValidateLink"), m_validate(validate)
+    : TVxValidateLink(validate, "TVxDateValidateLink")
 {
 }
 
-void TVxDateValidateLink::ReadXml()
+const TPropertyTable *TVxDateValidateLink::Properties() const
 {
-    TVxValidateLink::ReadXml();
-    m_validate->SetWeekNumbers(ElementTextToBool(Node.Find("WeekNumbers").Text(), false));
-    m_validate->SetShowToday(ElementTextToBool(Node.Find("ShowToday").Text(), false));
-}
-
-void TVxDateValidateLink::WriteXml()
-{
-    TVxValidateLink::WriteXml();
-    if (WriteFlags & ffLayout) {
-        Node.FindOrCreate("WeekNumbers").SetText(BoolToText(m_validate->WeekNumbers()));
-        Node.FindOrCreate("ShowToday").SetText(BoolToText(m_validate->ShowToday()));
-    }
+    using E = TVxDateValidate;
+    static const TPropertyTable properties(Nodes({
+        Bind::Boolean<E>("WeekNumbers", false, &E::WeekNumbers, &E::SetWeekNumbers),
+        Bind::Boolean<E>("ShowToday", false, &E::ShowToday, &E::SetShowToday),
+    }));
+    return &properties;
 }
 
 TVxCheckValidateLink::TVxCheckValidateLink(TVxCheckValidate *validate)

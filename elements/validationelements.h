@@ -1,6 +1,8 @@
 #pragma once
 
 #include "controls/verifybutton.h"
+#include "core/element.h"
+#include "core/propertybinding.h"
 #include "core/xmllink.h"
 
 // The validation elements: buttons beside input elements that check their
@@ -14,16 +16,16 @@ class TVxValidateLink : public TXMLWLink
 {
     Q_OBJECT
 public:
-    void ReadXml() override;
-    void WriteXml() override;
+    const TPropertyTable *Properties() const override;
     // Refreshes the button's mark in every case; only a required element
     // can refuse the form.
     bool Validate() override;
-    void PageChanged(TWinPage *page) override;
     void Loaded() override;
 
 protected:
     TVxValidateLink(TVerifyButton *button, const char *linkClassName);
+    // "Required" and "MyControl", then Own, then the "Value" reply.
+    static std::vector<TPropertyBinding> Nodes(std::initializer_list<TPropertyBinding> own);
 
 private:
     TVerifyButton *m_button;
@@ -39,12 +41,7 @@ class TVxTextValidateLink : public TVxValidateLink
     Q_OBJECT
 public:
     explicit TVxTextValidateLink(TVxTextValidate *validate);
-
-    void ReadXml() override;
-    void WriteXml() override;
-
-private:
-    TVxTextValidate *m_validate;
+    const TPropertyTable *Properties() const override;
 };
 
 class TVxNumberValidateLink : public TVxValidateLink
@@ -52,12 +49,7 @@ class TVxNumberValidateLink : public TVxValidateLink
     Q_OBJECT
 public:
     explicit TVxNumberValidateLink(TVxNumberValidate *validate);
-
-    void ReadXml() override;
-    void WriteXml() override;
-
-private:
-    TVxNumberValidate *m_validate;
+    const TPropertyTable *Properties() const override;
 };
 
 class TVxDateValidateLink : public TVxValidateLink
@@ -65,12 +57,7 @@ class TVxDateValidateLink : public TVxValidateLink
     Q_OBJECT
 public:
     explicit TVxDateValidateLink(TVxDateValidate *validate);
-
-    void ReadXml() override;
-    void WriteXml() override;
-
-private:
-    TVxDateValidate *m_validate;
+    const TPropertyTable *Properties() const override;
 };
 
 class TVxCheckValidateLink : public TVxValidateLink
@@ -82,7 +69,7 @@ public:
 
 // In the designer a click neither checks nor opens the calendar.
 
-class TVxTextValidate : public TStringValidate
+class TVxTextValidate : public TStringValidate, public TElement<TVxTextValidateLink>
 {
     Q_OBJECT
     Q_PROPERTY(bool DoFloat READ DoFloat WRITE SetDoFloat)
@@ -90,21 +77,14 @@ class TVxTextValidate : public TStringValidate
 public:
     explicit TVxTextValidate(QObject *owner);
 
-    bool DoFloat() const { return m_link->DoFloat; }
-    void SetDoFloat(bool value) { m_link->DoFloat = value; }
-    TVxTextValidateLink *Link() const { return m_link; }
-
     void Click() override;
 
 protected:
     // A memo's text is its lines joined by CR LF, as the form file keeps it.
     int TextLength() const override;
-
-private:
-    TVxTextValidateLink *m_link;
 };
 
-class TVxNumberValidate : public TNumberValidate
+class TVxNumberValidate : public TNumberValidate, public TElement<TVxNumberValidateLink>
 {
     Q_OBJECT
     Q_PROPERTY(bool DoFloat READ DoFloat WRITE SetDoFloat)
@@ -112,17 +92,10 @@ class TVxNumberValidate : public TNumberValidate
 public:
     explicit TVxNumberValidate(QObject *owner);
 
-    bool DoFloat() const { return m_link->DoFloat; }
-    void SetDoFloat(bool value) { m_link->DoFloat = value; }
-    TVxNumberValidateLink *Link() const { return m_link; }
-
     void Click() override;
-
-private:
-    TVxNumberValidateLink *m_link;
 };
 
-class TVxDateValidate : public TDateValidate
+class TVxDateValidate : public TDateValidate, public TElement<TVxDateValidateLink>
 {
     Q_OBJECT
     Q_PROPERTY(bool DoFloat READ DoFloat WRITE SetDoFloat)
@@ -130,17 +103,10 @@ class TVxDateValidate : public TDateValidate
 public:
     explicit TVxDateValidate(QObject *owner);
 
-    bool DoFloat() const { return m_link->DoFloat; }
-    void SetDoFloat(bool value) { m_link->DoFloat = value; }
-    TVxDateValidateLink *Link() const { return m_link; }
-
     void Click() override;
-
-private:
-    TVxDateValidateLink *m_link;
 };
 
-class TVxCheckValidate : public TCheckValidate
+class TVxCheckValidate : public TCheckValidate, public TElement<TVxCheckValidateLink>
 {
     Q_OBJECT
     Q_PROPERTY(bool DoFloat READ DoFloat WRITE SetDoFloat)
@@ -148,12 +114,5 @@ class TVxCheckValidate : public TCheckValidate
 public:
     explicit TVxCheckValidate(QObject *owner);
 
-    bool DoFloat() const { return m_link->DoFloat; }
-    void SetDoFloat(bool value) { m_link->DoFloat = value; }
-    TVxCheckValidateLink *Link() const { return m_link; }
-
     void Click() override;
-
-private:
-    TVxCheckValidateLink *m_link;
 };

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "controls/attachcontrol.h"
+#include "core/element.h"
 #include "core/xmllink.h"
 
 class TVxAttach;
@@ -14,18 +15,16 @@ public:
     explicit TVxAttachLink(TVxAttach *attach);
 
     // A missing or non-integer "MaxSize" stops the load.
-    void ReadXml() override;
-    void WriteXml() override;
+    const TPropertyTable *Properties() const override;
     bool Modified() const override;
     void ClearModified() override;
-    void PageChanged(TWinPage *page) override { FloatTo(page); }
 
 private:
     TVxAttach *m_attach;
 };
 
 // A file the user attaches to the form.
-class TVxAttach : public TAttachControl
+class TVxAttach : public TAttachControl, public TElement<TVxAttachLink>
 {
     Q_OBJECT
     Q_PROPERTY(bool DoFloat READ DoFloat WRITE SetDoFloat)
@@ -34,11 +33,4 @@ class TVxAttach : public TAttachControl
     Q_PROPERTY(int MaxSize READ MaxSize WRITE SetMaxSize)
 public:
     explicit TVxAttach(QObject *owner);
-
-    bool DoFloat() const { return m_link->DoFloat; }
-    void SetDoFloat(bool value) { m_link->DoFloat = value; }
-    TVxAttachLink *Link() const { return m_link; }
-
-private:
-    TVxAttachLink *m_link;
 };

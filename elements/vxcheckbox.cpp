@@ -9,12 +9,12 @@ TVxCheckBox::TVxCheckBox(QObject *owner)
 {
     InitElement(this, owner);
     SetElementFont(this);
-    m_link = new TVxCheckBoxLink(this);
+    SetLink(new TVxCheckBoxLink(this));
 }
 
 void TVxCheckBox::Click()
 {
-    if (m_link->Frame() && m_link->Frame()->Designing())
+    if (Link()->Frame() && Link()->Frame()->Designing())
         return;
     TJCheckBox::Click();
     Changed = true;
@@ -24,23 +24,16 @@ TVxCheckBoxLink::TVxCheckBoxLink(TVxCheckBox *checkBox) : TXMLWLink(checkBox, "T
 {
 }
 
-void TVxCheckBoxLink::ReadXml()
+const TPropertyTable *TVxCheckBoxLink::Properties() const
 {
-    TXMLWLink::ReadXml();
-    m_checkBox->SetCaption(Node.Find("Caption").Text());
-    ReadElementFont(Node.Find("Font"), m_checkBox);
-    m_checkBox->SetChecked(ElementTextToBool(ReplyNode.Find("Checked").Text(), false));
-}
-
-void TVxCheckBoxLink::WriteXml()
-{
-    TXMLWLink::WriteXml();
-    if (WriteFlags & ffLayout) {
-        Node.FindOrCreate("Caption").SetText(m_checkBox->Caption());
-        WriteElementFont(Node.FindOrCreate("Font"), m_checkBox);
-    }
-    if (WriteFlags & ffValues)
-        WriteCheckedValues(ReplyNode, m_checkBox->Checked());
+    using E = TVxCheckBox;
+    static const TPropertyTable properties{
+        Bind::Text<E>("Caption", &E::Caption, &E::SetCaption),
+        Bind::Font(),
+        Bind::Checked<E>(),
+        Bind::CheckedValue<E>(),
+    };
+    return &properties;
 }
 
 bool TVxCheckBoxLink::Modified() const
@@ -53,7 +46,3 @@ void TVxCheckBoxLink::ClearModified()
     m_checkBox->Changed = false;
 }
 
-void TVxCheckBoxLink::PageChanged(TWinPage *page)
-{
-    FloatTo(page);
-}

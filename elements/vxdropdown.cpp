@@ -14,7 +14,7 @@ TVxDropDown::TVxDropDown(QObject *owner)
     resize(145, 21);
     // Only the user picks through activated; selections made by code do not count.
     connect(this, &QComboBox::activated, this, [this] { Changed = true; });
-    m_link = new TVxDropDownLink(this);
+    SetLink(new TVxDropDownLink(this));
 }
 
 void TVxDropDown::changeEvent(QEvent *event)
@@ -36,35 +36,42 @@ void TVxDropDown::changeEvent(QEvent *event)
     QComboBox::changeEvent(event);
 }
 
+QStringList TVxDropDown::Items() const
+{
+    QStringList items;
+    for (int i = 0; i < count(); ++i)
+        items.append(itemText(i));
+    return items;
+}
+
+void TVxDropDown::SetItems(const QStringList &items)
+{
+    clear();
+    addItems(items);
+}
+
 TVxDropDownLink::TVxDropDownLink(TVxDropDown *dropDown) : TXMLWLink(dropDown, "TVxDropDownLink"), m_dropDown(dropDown)
 {
 }
 
-void TVxDropDownLink::ReadXml()
+const TPropertyTable *TVxDropDownLink::Properties() const
 {
-    TXMLWLink::ReadXml();
-    ReadBoxNodes(Node, m_dropDown);
-    m_dropDown->clear();
-    for (const TXmlNode &item : Node.Find("Items").Children())
-        m_dropDown->addItem(item.Text());
-    // An index out of the list's range leaves nothing selected.
-    if (m_dropDown->count() > 0)
-        m_dropDown->setCurrentIndex(TextToInt(ReplyNode.Find("ItemIndex").Text(), 0));
-}
-
-void TVxDropDownLink::WriteXml()
-{
-    TXMLWLink::WriteXml();
-    if (WriteFlags & ffLayout) {
-        WriteBoxNodes(Node, m_dropDown);
-        TXmlNode items = Node.FindOrCreate("Items");
-        for (int i = 0; i < m_dropDown->count(); ++i)
-            items.FindOrCreate(QStringLiteral("Item%1").arg(i)).SetText(m_dropDown->itemText(i));
-    }
-    if (WriteFlags & ffValues) {
-        ReplyNode.FindOrCreate("ItemIndex").SetText(IntToText(m_dropDown->currentIndex()));
-        ReplyNode.FindOrCreate("Text").SetText(m_dropDown->currentText());
-    }
+    using E = TVxDropDown;
+    static const TPropertyTable properties{
+        Bind::ControlColour(),
+        Bind::TabOrder(),
+        Bind::Font(),
+        Bind::StringList<E>("Items", "Item%1", &E::Items, &E::SetItems),
+        // An index out of the list's range leaves nothing selected.
+        Bind::Integer<E>("ItemIndex", 0, &E::currentIndex,
+                         [](E &dropDown, int index) {
+                             if (dropDown.count() > 0)
+                                 dropDown.setCurrentIndex(index);
+                         },
+                         TNodePlace::Reply),
+        Bind::Report<E>("Text", TNodePlace::Reply, [](const E &dropDown) { return dropDown.currentText(); }),
+    };
+    return &properties;
 }
 
 bool TVxDropDownLink::Modified() const
@@ -77,7 +84,3 @@ void TVxDropDownLink::ClearModified()
     m_dropDown->Changed = false;
 }
 
-void TVxDropDownLink::PageChanged(TWinPage *page)
-{
-    FloatTo(page);
-}

@@ -2,6 +2,7 @@
 
 #include <QComboBox>
 
+#include "core/element.h"
 #include "core/xmllink.h"
 
 class TVxDropDown;
@@ -12,18 +13,16 @@ class TVxDropDownLink : public TXMLWLink
 public:
     explicit TVxDropDownLink(TVxDropDown *dropDown);
 
-    void ReadXml() override;
-    void WriteXml() override;
+    const TPropertyTable *Properties() const override;
     bool Modified() const override;
     void ClearModified() override;
-    void PageChanged(TWinPage *page) override;
 
 private:
     TVxDropDown *m_dropDown;
 };
 
 // A choice from a fixed list; the user cannot type a text of their own.
-class TVxDropDown : public QComboBox
+class TVxDropDown : public QComboBox, public TElement<TVxDropDownLink>
 {
     Q_OBJECT
     Q_PROPERTY(bool DoFloat READ DoFloat WRITE SetDoFloat)
@@ -32,16 +31,13 @@ class TVxDropDown : public QComboBox
 public:
     explicit TVxDropDown(QObject *owner);
 
-    bool DoFloat() const { return m_link->DoFloat; }
-    void SetDoFloat(bool value) { m_link->DoFloat = value; }
-    TVxDropDownLink *Link() const { return m_link; }
+    // The texts of the list, in order.
+    QStringList Items() const;
+    void SetItems(const QStringList &items);
 
     // Set whenever the user picks an item.
     bool Changed = false;
 
 protected:
     void changeEvent(QEvent *event) override;
-
-private:
-    TVxDropDownLink *m_link;
 };

@@ -8,25 +8,21 @@ TVxEdit::TVxEdit(QObject *owner)
     InitElement(this, owner);
     SetBoxLook(this);
     resize(121, 21);
-    m_link = new TVxEditLink(this);
+    SetLink(new TVxEditLink(this));
 }
 
 TVxEditLink::TVxEditLink(TVxEdit *edit) : TXMLWLink(edit, "TVxEditLink"), m_edit(edit) {}
 
-void TVxEditLink::ReadXml()
+const TPropertyTable *TVxEditLink::Properties() const
 {
-    TXMLWLink::ReadXml();
-    ReadBoxNodes(Node, m_edit);
-    m_edit->setText(ReplyNode.Find("Text").Text());
-}
-
-void TVxEditLink::WriteXml()
-{
-    TXMLWLink::WriteXml();
-    if (WriteFlags & ffLayout)
-        WriteBoxNodes(Node, m_edit);
-    if (WriteFlags & ffValues)
-        ReplyNode.FindOrCreate("Text").SetText(m_edit->text());
+    using E = TVxEdit;
+    static const TPropertyTable properties{
+        Bind::ControlColour(),
+        Bind::TabOrder(),
+        Bind::Font(),
+        Bind::Text<E>("Text", &E::text, &E::setText, TNodePlace::Reply),
+    };
+    return &properties;
 }
 
 bool TVxEditLink::Modified() const
@@ -39,7 +35,3 @@ void TVxEditLink::ClearModified()
     m_edit->setModified(false);
 }
 
-void TVxEditLink::PageChanged(TWinPage *page)
-{
-    FloatTo(page);
-}

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "controls/helpbutton.h"
+#include "core/element.h"
 #include "core/xmllink.h"
 
 class TVxHelpButton;
@@ -11,16 +12,11 @@ class TVxHelpButtonLink : public TXMLLink
 public:
     explicit TVxHelpButtonLink(TVxHelpButton *button);
 
-    void ReadXml() override;
-    void WriteXml() override;
-    void PageChanged(TWinPage *page) override { FloatTo(page); }
-
-private:
-    TVxHelpButton *m_button;
+    const TPropertyTable *Properties() const override;
 };
 
 // A small information button that pops up a note about the form.
-class TVxHelpButton : public THelpButton
+class TVxHelpButton : public THelpButton, public TElement<TVxHelpButtonLink>
 {
     Q_OBJECT
     Q_PROPERTY(bool DoFloat READ DoFloat WRITE SetDoFloat)
@@ -30,11 +26,4 @@ class TVxHelpButton : public THelpButton
     Q_PROPERTY(QString Text READ Text WRITE SetText)
 public:
     explicit TVxHelpButton(QObject *owner);
-
-    bool DoFloat() const { return m_link->DoFloat; }
-    void SetDoFloat(bool value) { m_link->DoFloat = value; }
-    TVxHelpButtonLink *Link() const { return m_link; }
-
-private:
-    TVxHelpButtonLink *m_link;
 };

@@ -11,7 +11,7 @@ TVxMemo::TVxMemo(QObject *owner)
     // Tab goes on to the next element of the form, as in every other field;
     // a memo takes no tab characters.
     setTabChangesFocus(true);
-    m_link = new TVxMemoLink(this);
+    SetLink(new TVxMemoLink(this));
 }
 
 QString TVxMemo::Lines() const
@@ -32,20 +32,16 @@ void TVxMemo::SetLines(const QString &text)
 
 TVxMemoLink::TVxMemoLink(TVxMemo *memo) : TXMLWLink(memo, "TVxMemoLink"), m_memo(memo) {}
 
-void TVxMemoLink::ReadXml()
+const TPropertyTable *TVxMemoLink::Properties() const
 {
-    TXMLWLink::ReadXml();
-    ReadBoxNodes(Node, m_memo);
-    m_memo->SetLines(ReplyNode.Find("Text").Text());
-}
-
-void TVxMemoLink::WriteXml()
-{
-    TXMLWLink::WriteXml();
-    if (WriteFlags & ffLayout)
-        WriteBoxNodes(Node, m_memo);
-    if (WriteFlags & ffValues)
-        ReplyNode.FindOrCreate("Text").SetText(m_memo->Lines());
+    using E = TVxMemo;
+    static const TPropertyTable properties{
+        Bind::ControlColour(),
+        Bind::TabOrder(),
+        Bind::Font(),
+        Bind::Text<E>("Text", &E::Lines, &E::SetLines, TNodePlace::Reply),
+    };
+    return &properties;
 }
 
 bool TVxMemoLink::Modified() const
@@ -58,7 +54,3 @@ void TVxMemoLink::ClearModified()
     m_memo->document()->setModified(false);
 }
 
-void TVxMemoLink::PageChanged(TWinPage *page)
-{
-    FloatTo(page);
-}

@@ -2,6 +2,7 @@
 
 #include <QPlainTextEdit>
 
+#include "core/element.h"
 #include "core/xmllink.h"
 
 class TVxMemo;
@@ -12,11 +13,9 @@ class TVxMemoLink : public TXMLWLink
 public:
     explicit TVxMemoLink(TVxMemo *memo);
 
-    void ReadXml() override;
-    void WriteXml() override;
+    const TPropertyTable *Properties() const override;
     bool Modified() const override;
     void ClearModified() override;
-    void PageChanged(TWinPage *page) override;
 
 private:
     TVxMemo *m_memo;
@@ -24,7 +23,7 @@ private:
 
 // A multi-line text field of a form. It publishes no Text: hosts asking for
 // a memo's value get the empty answer.
-class TVxMemo : public QPlainTextEdit
+class TVxMemo : public QPlainTextEdit, public TElement<TVxMemoLink>
 {
     Q_OBJECT
     Q_PROPERTY(bool DoFloat READ DoFloat WRITE SetDoFloat)
@@ -32,15 +31,8 @@ class TVxMemo : public QPlainTextEdit
 public:
     explicit TVxMemo(QObject *owner);
 
-    bool DoFloat() const { return m_link->DoFloat; }
-    void SetDoFloat(bool value) { m_link->DoFloat = value; }
-    TVxMemoLink *Link() const { return m_link; }
-
     // The lines joined by CR LF, as form files keep them.
     QString Lines() const;
     // Sets the text without marking the memo changed.
     void SetLines(const QString &text);
-
-private:
-    TVxMemoLink *m_link;
 };

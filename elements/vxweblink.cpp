@@ -12,32 +12,25 @@ TVxWebLink::TVxWebLink(QObject *owner)
     f.setFamily(DefaultElementFont().family());
     f.setPointSize(DefaultElementFont().pointSize());
     setFont(f);
-    m_link = new TVxWebLinkLink(this);
+    SetLink(new TVxWebLinkLink(this));
 }
 
 void TVxWebLink::Click()
 {
-    if (m_link->Frame() && m_link->Frame()->Designing())
+    if (Link()->Frame() && Link()->Frame()->Designing())
         return;
     TJURL::Click();
 }
 
-TVxWebLinkLink::TVxWebLinkLink(TVxWebLink *webLink) : TXMLLink(webLink, "TVxWebLinkLink"), m_webLink(webLink) {}
+TVxWebLinkLink::TVxWebLinkLink(TVxWebLink *webLink) : TXMLLink(webLink, "TVxWebLinkLink") {}
 
-void TVxWebLinkLink::ReadXml()
+const TPropertyTable *TVxWebLinkLink::Properties() const
 {
-    TXMLLink::ReadXml();
-    m_webLink->SetCaption(Node.Find("Caption").Text());
-    m_webLink->SetURL(Node.Find("URL").Text());
-    ReadElementFont(Node.Find("Font"), m_webLink);
-}
-
-void TVxWebLinkLink::WriteXml()
-{
-    TXMLLink::WriteXml();
-    if (!(WriteFlags & ffLayout))
-        return;
-    Node.FindOrCreate("Caption").SetText(m_webLink->Caption());
-    Node.FindOrCreate("URL").SetText(m_webLink->URL());
-    WriteElementFont(Node.FindOrCreate("Font"), m_webLink);
+    using E = TVxWebLink;
+    static const TPropertyTable properties{
+        Bind::Text<E>("Caption", &E::Caption, &E::SetCaption),
+        Bind::Text<E>("URL", &E::URL, &E::SetURL),
+        Bind::Font(),
+    };
+    return &properties;
 }
