@@ -25,8 +25,8 @@ TVxFrame *OwningFrame(QWidget *element, const char *linkClassName)
 
 } // namespace
 
-TXMLLink::TXMLLink(QWidget *element, const char *linkClassName)
-    : QObject(nullptr), m_element(element), m_frame(OwningFrame(element, linkClassName))
+TXMLLink::TXMLLink(QWidget *element, const char *linkClassName, const TPropertyTable *properties)
+    : QObject(nullptr), m_element(element), m_frame(OwningFrame(element, linkClassName)), m_properties(properties)
 {
     setParent(element);
     m_frame->AddLink(this);

@@ -47,6 +47,59 @@ QString SafeReplyFileName(const TVxFrame &frame, const QString &ext)
     return name.replace(QLatin1String(".."), QLatin1String("_"));
 }
 
+// ---------------------------------------------------------------- property tables
+
+namespace {
+
+const TPropertyTable &SaveFileProperties()
+{
+    using E = TVxSaveFile;
+    static const TPropertyTable properties{
+        Bind::Text<E>("Caption", &E::text, &E::setText),
+        Bind::TabOrder(),
+        Bind::Text<E>("ResultPath", &E::ResultPath, &E::SetResultPath),
+        Bind::Text<E>("ResultMessage", &E::ResultMessage, &E::SetResultMessage),
+        Bind::Text<E>("ResultType", &E::ResultType, &E::SetResultType),
+        Bind::Boolean<E>("UseDialog", true, &E::UseDialog, &E::SetUseDialog),
+    };
+    return properties;
+}
+
+const TPropertyTable &SendMailProperties()
+{
+    using E = TVxSendMail;
+    static const TPropertyTable properties{
+        Bind::Text<E>("Caption", &E::text, &E::setText),
+        Bind::Text<E>("ResultType", &E::ResultType, &E::SetResultType),
+        Bind::Text<E>("RecepientName", &E::RecepientName, &E::SetRecepientName),
+        Bind::Text<E>("RecepientMail", &E::RecepientMail, &E::SetRecepientMail),
+        Bind::Text<E>("Subject", &E::Subject, &E::SetSubject),
+        Bind::Text<E>("Body", &E::Body, &E::SetBody),
+        Bind::Text<E>("ResultMessage", &E::ResultMessage, &E::SetResultMessage),
+        Bind::TabOrder(),
+    };
+    return properties;
+}
+
+const TPropertyTable &SendFtpProperties()
+{
+    using E = TVxSendFtp;
+    static const TPropertyTable properties{
+        Bind::Text<E>("Caption", &E::text, &E::setText),
+        Bind::Text<E>("ResultType", &E::ResultType, &E::SetResultType),
+        Bind::Text<E>("Host", &E::Host, &E::SetHost),
+        Bind::Integer<E>("Port", 21, &E::Port, &E::SetPort),
+        Bind::Text<E>("Path", &E::Path, &E::SetPath),
+        Bind::Text<E>("UserName", &E::UserName, &E::SetUserName),
+        Bind::Text<E>("Password", &E::Password, &E::SetPassword),
+        Bind::Text<E>("ResultMessage", &E::ResultMessage, &E::SetResultMessage),
+        Bind::TabOrder(),
+    };
+    return properties;
+}
+
+} // namespace
+
 // ---------------------------------------------------------------- stamp
 
 TDeliveryStamp::TDeliveryStamp(TValueStrings &info, QString name)
@@ -77,7 +130,7 @@ TVxDeliveryButton::TVxDeliveryButton(QObject *owner)
 
 TVxFrame *TVxDeliveryButton::Frame() const
 {
-    return TElement::Link()->Frame();
+    return Link()->Frame();
 }
 
 void TVxDeliveryButton::Clicked()
@@ -114,12 +167,7 @@ bool TVxDeliveryButton::MayDeliver()
 
 TVxSaveFile::TVxSaveFile(QObject *owner) : TVxDeliveryButton(owner)
 {
-    SetLink(new TVxFileLink(this));
-}
-
-TVxFileLink *TVxSaveFile::Link() const
-{
-    return static_cast<TVxFileLink *>(TVxDeliveryButton::Link());
+    SetLink(new TXMLLink(this, "TVxFileLink", &SaveFileProperties()));
 }
 
 void TVxSaveFile::Deliver()
@@ -154,12 +202,7 @@ void TVxSaveFile::Deliver()
 
 TVxSendMail::TVxSendMail(QObject *owner) : TVxDeliveryButton(owner)
 {
-    SetLink(new TVxMailLink(this));
-}
-
-TVxMailLink *TVxSendMail::Link() const
-{
-    return static_cast<TVxMailLink *>(TVxDeliveryButton::Link());
+    SetLink(new TXMLLink(this, "TVxMailLink", &SendMailProperties()));
 }
 
 void TVxSendMail::Deliver()
@@ -206,12 +249,7 @@ void TVxSendMail::RemoveOldHandOvers(const QString &folder)
 
 TVxSendFtp::TVxSendFtp(QObject *owner) : TVxDeliveryButton(owner)
 {
-    SetLink(new TVxFTPLink(this));
-}
-
-TVxFTPLink *TVxSendFtp::Link() const
-{
-    return static_cast<TVxFTPLink *>(TVxDeliveryButton::Link());
+    SetLink(new TXMLLink(this, "TVxFTPLink", &SendFtpProperties()));
 }
 
 QString TVxSendFtp::RemoteFolder(const QString &path)
@@ -241,59 +279,4 @@ void TVxSendFtp::Deliver()
         frame->PostPosted();
     else
         stamp.Restore();
-}
-
-// ---------------------------------------------------------------- links
-
-TVxFileLink::TVxFileLink(TVxSaveFile *button) : TXMLLink(button, "TVxFileLink") {}
-
-const TPropertyTable *TVxFileLink::Properties() const
-{
-    using E = TVxSaveFile;
-    static const TPropertyTable properties{
-        Bind::Text<E>("Caption", &E::text, &E::setText),
-        Bind::TabOrder(),
-        Bind::Text<E>("ResultPath", &E::ResultPath, &E::SetResultPath),
-        Bind::Text<E>("ResultMessage", &E::ResultMessage, &E::SetResultMessage),
-        Bind::Text<E>("ResultType", &E::ResultType, &E::SetResultType),
-        Bind::Boolean<E>("UseDialog", true, &E::UseDialog, &E::SetUseDialog),
-    };
-    return &properties;
-}
-
-TVxMailLink::TVxMailLink(TVxSendMail *button) : TXMLLink(button, "TVxMailLink") {}
-
-const TPropertyTable *TVxMailLink::Properties() const
-{
-    using E = TVxSendMail;
-    static const TPropertyTable properties{
-        Bind::Text<E>("Caption", &E::text, &E::setText),
-        Bind::Text<E>("ResultType", &E::ResultType, &E::SetResultType),
-        Bind::Text<E>("RecepientName", &E::RecepientName, &E::SetRecepientName),
-        Bind::Text<E>("RecepientMail", &E::RecepientMail, &E::SetRecepientMail),
-        Bind::Text<E>("Subject", &E::Subject, &E::SetSubject),
-        Bind::Text<E>("Body", &E::Body, &E::SetBody),
-        Bind::Text<E>("ResultMessage", &E::ResultMessage, &E::SetResultMessage),
-        Bind::TabOrder(),
-    };
-    return &properties;
-}
-
-TVxFTPLink::TVxFTPLink(TVxSendFtp *button) : TXMLLink(button, "TVxFTPLink") {}
-
-const TPropertyTable *TVxFTPLink::Properties() const
-{
-    using E = TVxSendFtp;
-    static const TPropertyTable properties{
-        Bind::Text<E>("Caption", &E::text, &E::setText),
-        Bind::Text<E>("ResultType", &E::ResultType, &E::SetResultType),
-        Bind::Text<E>("Host", &E::Host, &E::SetHost),
-        Bind::Integer<E>("Port", 21, &E::Port, &E::SetPort),
-        Bind::Text<E>("Path", &E::Path, &E::SetPath),
-        Bind::Text<E>("UserName", &E::UserName, &E::SetUserName),
-        Bind::Text<E>("Password", &E::Password, &E::SetPassword),
-        Bind::Text<E>("ResultMessage", &E::ResultMessage, &E::SetResultMessage),
-        Bind::TabOrder(),
-    };
-    return &properties;
 }

@@ -69,10 +69,6 @@ private:
     QString m_resultMessage = QStringLiteral("Thank you for the reply");
 };
 
-class TVxFileLink;
-class TVxMailLink;
-class TVxFTPLink;
-
 // Saves the form into ResultPath, or with UseDialog where the user chooses.
 class TVxSaveFile : public TVxDeliveryButton
 {
@@ -82,7 +78,6 @@ class TVxSaveFile : public TVxDeliveryButton
 public:
     explicit TVxSaveFile(QObject *owner);
 
-    TVxFileLink *Link() const;
     QString ResultPath() const { return m_resultPath; }
     void SetResultPath(const QString &value) { m_resultPath = value; }
     bool UseDialog() const { return m_useDialog; }
@@ -109,7 +104,6 @@ class TVxSendMail : public TVxDeliveryButton
 public:
     explicit TVxSendMail(QObject *owner);
 
-    TVxMailLink *Link() const;
     QString RecepientName() const { return m_recepientName; }
     void SetRecepientName(const QString &value) { m_recepientName = value; }
     QString RecepientMail() const { return m_recepientMail; }
@@ -144,7 +138,6 @@ class TVxSendFtp : public TVxDeliveryButton
 public:
     explicit TVxSendFtp(QObject *owner);
 
-    TVxFTPLink *Link() const;
     QString Host() const { return m_host; }
     void SetHost(const QString &value) { m_host = value; }
     int Port() const { return m_port; }
@@ -169,28 +162,4 @@ private:
     QString m_path;
     QString m_userName = QStringLiteral("anonymous");
     QString m_password;
-};
-
-class TVxFileLink : public TXMLLink
-{
-    Q_OBJECT
-public:
-    explicit TVxFileLink(TVxSaveFile *button);
-    const TPropertyTable *Properties() const override;
-};
-
-class TVxMailLink : public TXMLLink
-{
-    Q_OBJECT
-public:
-    explicit TVxMailLink(TVxSendMail *button);
-    const TPropertyTable *Properties() const override;
-};
-
-class TVxFTPLink : public TXMLLink
-{
-    Q_OBJECT
-public:
-    explicit TVxFTPLink(TVxSendFtp *button);
-    const TPropertyTable *Properties() const override;
 };

@@ -14,14 +14,7 @@
 // validation and write no reply. The caption and the image double as page
 // links; the open-form image asks the host to open another form.
 
-class TVxLabelLink;
-class TVxCaptionLink;
-class TVxUmbrellaLink;
-class TVxBevelLink;
-class TVxShapeLink;
-class TVxImageLink;
-
-class TVxLabel : public TJText, public TElement<TVxLabelLink>
+class TVxLabel : public TJText, public TElement<TXMLLink>
 {
     Q_OBJECT
     Q_PROPERTY(bool DoFloat READ DoFloat WRITE SetDoFloat)
@@ -30,7 +23,7 @@ public:
     explicit TVxLabel(QObject *owner);
 };
 
-class TVxCaption : public TCaptionBox, public TElement<TVxCaptionLink>
+class TVxCaption : public TCaptionBox, public TElement<TXMLLink>
 {
     Q_OBJECT
     Q_PROPERTY(bool DoFloat READ DoFloat WRITE SetDoFloat)
@@ -49,7 +42,7 @@ private:
     int m_pageIndex = -1;
 };
 
-class TVxUmbrella : public TUmbrella, public TElement<TVxUmbrellaLink>
+class TVxUmbrella : public TUmbrella, public TElement<TXMLLink>
 {
     Q_OBJECT
     Q_PROPERTY(bool DoFloat READ DoFloat WRITE SetDoFloat)
@@ -58,7 +51,7 @@ public:
     explicit TVxUmbrella(QObject *owner);
 };
 
-class TVxBevel : public TBevel, public TElement<TVxBevelLink>
+class TVxBevel : public TBevel, public TElement<TXMLLink>
 {
     Q_OBJECT
     Q_PROPERTY(bool DoFloat READ DoFloat WRITE SetDoFloat)
@@ -67,7 +60,7 @@ public:
     explicit TVxBevel(QObject *owner);
 };
 
-class TVxShape : public TShapeBox, public TElement<TVxShapeLink>
+class TVxShape : public TShapeBox, public TElement<TXMLLink>
 {
     Q_OBJECT
     Q_PROPERTY(bool DoFloat READ DoFloat WRITE SetDoFloat)
@@ -76,7 +69,7 @@ public:
     explicit TVxShape(QObject *owner);
 };
 
-class TVxImage : public TPictureBox, public TElement<TVxImageLink>
+class TVxImage : public TPictureBox, public TElement<TXMLLink>
 {
     Q_OBJECT
     Q_PROPERTY(bool DoFloat READ DoFloat WRITE SetDoFloat)
@@ -95,7 +88,7 @@ private:
     int m_pageIndex = -1;
 };
 
-class TVxFileOpenImage : public TPictureBox, public TElement<TVxImageLink>
+class TVxFileOpenImage : public TPictureBox, public TElement<TXMLLink>
 {
     Q_OBJECT
     Q_PROPERTY(bool DoFloat READ DoFloat WRITE SetDoFloat)
@@ -113,56 +106,4 @@ public:
 
 private:
     int m_pageIndex = 0;
-};
-
-// ---------------------------------------------------------------- links
-
-class TVxLabelLink : public TXMLLink
-{
-    Q_OBJECT
-public:
-    explicit TVxLabelLink(TVxLabel *label) : TXMLLink(label, "TVxLabelLink") {}
-    const TPropertyTable *Properties() const override;
-};
-
-class TVxCaptionLink : public TXMLLink
-{
-    Q_OBJECT
-public:
-    explicit TVxCaptionLink(TVxCaption *caption) : TXMLLink(caption, "TVxCaptionLink") {}
-    const TPropertyTable *Properties() const override;
-};
-
-class TVxUmbrellaLink : public TXMLLink
-{
-    Q_OBJECT
-public:
-    explicit TVxUmbrellaLink(TVxUmbrella *umbrella) : TXMLLink(umbrella, "TVxUmbrellaLink") {}
-    const TPropertyTable *Properties() const override;
-};
-
-class TVxBevelLink : public TXMLLink
-{
-    Q_OBJECT
-public:
-    explicit TVxBevelLink(TVxBevel *bevel) : TXMLLink(bevel, "TVxBevelLink") {}
-    const TPropertyTable *Properties() const override;
-};
-
-class TVxShapeLink : public TXMLLink
-{
-    Q_OBJECT
-public:
-    explicit TVxShapeLink(TVxShape *shape) : TXMLLink(shape, "TVxShapeLink") {}
-    const TPropertyTable *Properties() const override;
-};
-
-// Shared by the image and the open-form image: both keep a picture and a page
-// index (their "PageIndex" property).
-class TVxImageLink : public TXMLLink
-{
-    Q_OBJECT
-public:
-    explicit TVxImageLink(TPictureBox *image) : TXMLLink(image, "TVxImageLink") {}
-    const TPropertyTable *Properties() const override;
 };

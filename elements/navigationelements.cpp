@@ -18,6 +18,43 @@ QStringList PageCaptionTexts(const TVxFrame &frame)
     return captions;
 }
 
+const TPropertyTable &PageListProperties()
+{
+    using E = TVxPageList;
+    static const TPropertyTable properties{
+        Bind::Font(),
+        Bind::Integer<E>("ItemHeight", 16, &E::ItemHeight, &E::SetItemHeight),
+        Bind::Colour<E>("Color", clWhite, &E::Color, &E::SetColor),
+        Bind::Colour<E>("SelectedColor", clWhite, &E::SelectedColor, &E::SetSelectedColor),
+        Bind::Colour<E>("SelectedFontColor", clBlack, &E::SelectedFontColor, &E::SetSelectedFontColor),
+        Bind::Styles<E>("SelectedFontStyles", &E::SelectedFontStyles, &E::SetSelectedFontStyles),
+        Bind::Boolean<E>("Indicator", true, &E::Indicator, &E::SetIndicator),
+    };
+    return properties;
+}
+
+const TPropertyTable &TabRowProperties()
+{
+    using E = TVxTabRow;
+    static const TPropertyTable properties{
+        Bind::Font(),
+        Bind::Colour<E>("Color", clWhite, &E::BackgroundColor, &E::SetBackgroundColor),
+        Bind::Colour<E>("SelectedColor", clSilver, &E::SelectedColor, &E::SetSelectedColor),
+        Bind::Colour<E>("UnSelectedColor", clWhite, &E::UnselectedColor, &E::SetUnselectedColor),
+    };
+    return properties;
+}
+
+const TPropertyTable &NavButtonProperties()
+{
+    using E = TVxNavButton;
+    static const TPropertyTable properties{
+        Bind::Integer<E>("PageIndex", 0, &E::PageIndex, &E::SetPageIndex),
+        Bind::Text<E>("Caption", &E::text, &E::setText),
+    };
+    return properties;
+}
+
 } // namespace
 
 // ---------------------------------------------------------------- page list
@@ -26,7 +63,7 @@ TVxPageList::TVxPageList(QObject *owner)
 {
     InitElement(this, owner);
     SetElementFont(this);
-    SetLink(new TVxPageListLink(this));
+    SetLink(new TXMLLink(this, "TVxPageListLink", &PageListProperties()));
     Link()->DoFloat = true;
     Link()->OnPagesChanged = [this](TXMLLink *) { Fill(); };
     Link()->OnPageShown = [this](TXMLLink *, TWinPage *) { Follow(); };
@@ -50,21 +87,6 @@ void TVxPageList::Follow()
         SetItemIndex(frame->ActivePageIndex());
 }
 
-const TPropertyTable *TVxPageListLink::Properties() const
-{
-    using E = TVxPageList;
-    static const TPropertyTable properties{
-        Bind::Font(),
-        Bind::Integer<E>("ItemHeight", 16, &E::ItemHeight, &E::SetItemHeight),
-        Bind::Colour<E>("Color", clWhite, &E::Color, &E::SetColor),
-        Bind::Colour<E>("SelectedColor", clWhite, &E::SelectedColor, &E::SetSelectedColor),
-        Bind::Colour<E>("SelectedFontColor", clBlack, &E::SelectedFontColor, &E::SetSelectedFontColor),
-        Bind::Styles<E>("SelectedFontStyles", &E::SelectedFontStyles, &E::SetSelectedFontStyles),
-        Bind::Boolean<E>("Indicator", true, &E::Indicator, &E::SetIndicator),
-    };
-    return &properties;
-}
-
 // ---------------------------------------------------------------- tab row
 
 TVxTabRow::TVxTabRow(QObject *owner)
@@ -72,7 +94,7 @@ TVxTabRow::TVxTabRow(QObject *owner)
     InitElement(this, owner);
     SetElementFont(this);
     m_align = new TBottomAlign(this);
-    SetLink(new TVxTabRowLink(this));
+    SetLink(new TXMLLink(this, "TVxTabRowLink", &TabRowProperties()));
     Link()->DoFloat = true;
     Link()->OnPagesChanged = [this](TXMLLink *) { Fill(); };
     Link()->OnPageShown = [this](TXMLLink *, TWinPage *) { Follow(); };
@@ -95,18 +117,6 @@ void TVxTabRow::Follow()
         SetTabIndex(frame->ActivePageIndex());
 }
 
-const TPropertyTable *TVxTabRowLink::Properties() const
-{
-    using E = TVxTabRow;
-    static const TPropertyTable properties{
-        Bind::Font(),
-        Bind::Colour<E>("Color", clWhite, &E::BackgroundColor, &E::SetBackgroundColor),
-        Bind::Colour<E>("SelectedColor", clSilver, &E::SelectedColor, &E::SetSelectedColor),
-        Bind::Colour<E>("UnSelectedColor", clWhite, &E::UnselectedColor, &E::SetUnselectedColor),
-    };
-    return &properties;
-}
-
 // ---------------------------------------------------------------- navigation button
 
 TVxNavButton::TVxNavButton(QObject *owner)
@@ -115,7 +125,7 @@ TVxNavButton::TVxNavButton(QObject *owner)
     SetElementFont(this);
     SetControlColor(this, clSilver);
     resize(75, 25);
-    SetLink(new TVxNavButtonLink(this));
+    SetLink(new TXMLLink(this, "TVxNavButtonLink", &NavButtonProperties()));
     Link()->OnPagesChanged = [this](TXMLLink *) { Fill(); };
     connect(this, &QPushButton::clicked, this, [this] { Link()->GotoPage(m_pageIndex); });
 }
@@ -124,14 +134,4 @@ void TVxNavButton::Fill()
 {
     if (const TVxFrame *frame = Link()->Frame())
         setEnabled(m_pageIndex < frame->PageCount());
-}
-
-const TPropertyTable *TVxNavButtonLink::Properties() const
-{
-    using E = TVxNavButton;
-    static const TPropertyTable properties{
-        Bind::Integer<E>("PageIndex", 0, &E::PageIndex, &E::SetPageIndex),
-        Bind::Text<E>("Caption", &E::text, &E::setText),
-    };
-    return &properties;
 }

@@ -8,16 +8,13 @@
 #include "core/xmllink.h"
 
 class TBottomAlign;
-class TVxNavButtonLink;
-class TVxPageListLink;
-class TVxTabRowLink;
 
 // The elements that move between the pages of a form from inside the form.
 // The page list and the tab row show the page captions and follow the shown
 // page; all three show the page the user picks through their link, so the
 // frame, its page menu and every other navigation element agree on it.
 
-class TVxPageList : public TPageList, public TElement<TVxPageListLink>
+class TVxPageList : public TPageList, public TElement<TXMLLink>
 {
     Q_OBJECT
     Q_PROPERTY(bool DoFloat READ DoFloat WRITE SetDoFloat)
@@ -30,16 +27,8 @@ private:
     void Follow();
 };
 
-class TVxPageListLink : public TXMLLink
-{
-    Q_OBJECT
-public:
-    explicit TVxPageListLink(TVxPageList *list) : TXMLLink(list, "TVxPageListLink") {}
-    const TPropertyTable *Properties() const override;
-};
-
 // Sits at the bottom edge of its page, as wide as the page.
-class TVxTabRow : public TTabrow, public TElement<TVxTabRowLink>
+class TVxTabRow : public TTabrow, public TElement<TXMLLink>
 {
     Q_OBJECT
     Q_PROPERTY(bool DoFloat READ DoFloat WRITE SetDoFloat)
@@ -54,16 +43,8 @@ private:
     TBottomAlign *m_align;
 };
 
-class TVxTabRowLink : public TXMLLink
-{
-    Q_OBJECT
-public:
-    explicit TVxTabRowLink(TVxTabRow *row) : TXMLLink(row, "TVxTabRowLink") {}
-    const TPropertyTable *Properties() const override;
-};
-
 // Shows one page; it is disabled while the form has no page of that index.
-class TVxNavButton : public QPushButton, public TElement<TVxNavButtonLink>
+class TVxNavButton : public QPushButton, public TElement<TXMLLink>
 {
     Q_OBJECT
     Q_PROPERTY(bool DoFloat READ DoFloat WRITE SetDoFloat)
@@ -81,12 +62,4 @@ private:
     void Fill();
 
     int m_pageIndex = 0;
-};
-
-class TVxNavButtonLink : public TXMLLink
-{
-    Q_OBJECT
-public:
-    explicit TVxNavButtonLink(TVxNavButton *button) : TXMLLink(button, "TVxNavButtonLink") {}
-    const TPropertyTable *Properties() const override;
 };

@@ -12,6 +12,42 @@ bool Designing(const TXMLLink *link)
     return link->Frame() && link->Frame()->Designing();
 }
 
+const TPropertyTable &TextValidateProperties()
+{
+    using E = TVxTextValidate;
+    static const TPropertyTable properties(TVxValidateLink::Nodes({
+        Bind::Integer<E>("MinLength", 0, &E::MinLength, &E::SetMinLength),
+        Bind::Integer<E>("MaxLength", 50, &E::MaxLength, &E::SetMaxLength),
+    }));
+    return properties;
+}
+
+const TPropertyTable &NumberValidateProperties()
+{
+    using E = TVxNumberValidate;
+    static const TPropertyTable properties(TVxValidateLink::Nodes({
+        Bind::Boolean<E>("AllowDecimals", false, &E::AllowDecimals, &E::SetAllowDecimals),
+        Bind::Boolean<E>("AllowNegative", false, &E::AllowNegative, &E::SetAllowNegative),
+    }));
+    return properties;
+}
+
+const TPropertyTable &DateValidateProperties()
+{
+    using E = TVxDateValidate;
+    static const TPropertyTable properties(TVxValidateLink::Nodes({
+        Bind::Boolean<E>("WeekNumbers", false, &E::WeekNumbers, &E::SetWeekNumbers),
+        Bind::Boolean<E>("ShowToday", false, &E::ShowToday, &E::SetShowToday),
+    }));
+    return properties;
+}
+
+const TPropertyTable &CheckValidateProperties()
+{
+    static const TPropertyTable properties(TVxValidateLink::Nodes({}));
+    return properties;
+}
+
 } // namespace
 
 // ---------------------------------------------------------------- elements
@@ -19,7 +55,7 @@ bool Designing(const TXMLLink *link)
 TVxTextValidate::TVxTextValidate(QObject *owner)
 {
     InitElement(this, owner);
-    SetLink(new TVxTextValidateLink(this));
+    SetLink(new TVxValidateLink(this, "TVxTextValidateLink", &TextValidateProperties()));
 }
 
 void TVxTextValidate::Click()
@@ -38,7 +74,7 @@ int TVxTextValidate::TextLength() const
 TVxNumberValidate::TVxNumberValidate(QObject *owner)
 {
     InitElement(this, owner);
-    SetLink(new TVxNumberValidateLink(this));
+    SetLink(new TVxValidateLink(this, "TVxNumberValidateLink", &NumberValidateProperties()));
 }
 
 void TVxNumberValidate::Click()
@@ -50,7 +86,7 @@ void TVxNumberValidate::Click()
 TVxDateValidate::TVxDateValidate(QObject *owner)
 {
     InitElement(this, owner);
-    SetLink(new TVxDateValidateLink(this));
+    SetLink(new TVxValidateLink(this, "TVxDateValidateLink", &DateValidateProperties()));
 }
 
 void TVxDateValidate::Click()
@@ -62,7 +98,7 @@ void TVxDateValidate::Click()
 TVxCheckValidate::TVxCheckValidate(QObject *owner)
 {
     InitElement(this, owner);
-    SetLink(new TVxCheckValidateLink(this));
+    SetLink(new TVxValidateLink(this, "TVxCheckValidateLink", &CheckValidateProperties()));
 }
 
 void TVxCheckValidate::Click()
@@ -73,8 +109,9 @@ void TVxCheckValidate::Click()
 
 // ---------------------------------------------------------------- common link
 
-TVxValidateLink::TVxValidateLink(TVerifyButton *button, const char *linkClassName)
-    : TXMLWLink(button, linkClassName), m_button(button)
+TVxValidateLink::TVxValidateLink(TVerifyButton *button, const char *linkClassName,
+                                 const TPropertyTable *properties)
+    : TXMLWLink(button, linkClassName, properties), m_button(button)
 {
 }
 
@@ -91,12 +128,6 @@ std::vector<TPropertyBinding> TVxValidateLink::Nodes(std::initializer_list<TProp
     return nodes;
 }
 
-const TPropertyTable *TVxValidateLink::Properties() const
-{
-    static const TPropertyTable properties(Nodes({}));
-    return &properties;
-}
-
 bool TVxValidateLink::Validate()
 {
     const bool valid = m_button->Validate();
@@ -106,56 +137,4 @@ bool TVxValidateLink::Validate()
 void TVxValidateLink::Loaded()
 {
     m_button->LinkControl();
-}
-
-// ---------------------------------------------------------------- links
-
-TVxTextValidateLink::TVxTextValidateLink(TVxTextValidate *validate)
-    : TVxValidateLink(validate, "TVxTextValidateLink")
-{
-}
-
-const TPropertyTable *TVxTextValidateLink::Properties() const
-{
-    using E = TVxTextValidate;
-    static const TPropertyTable properties(Nodes({
-        Bind::Integer<E>("MinLength", 0, &E::MinLength, &E::SetMinLength),
-        Bind::Integer<E>("MaxLength", 50, &E::MaxLength, &E::SetMaxLength),
-    }));
-    return &properties;
-}
-
-TVxNumberValidateLink::TVxNumberValidateLink(TVxNumberValidate *validate)
-    : TVxValidateLink(validate, "TVxNumberValidateLink")
-{
-}
-
-const TPropertyTable *TVxNumberValidateLink::Properties() const
-{
-    using E = TVxNumberValidate;
-    static const TPropertyTable properties(Nodes({
-        Bind::Boolean<E>("AllowDecimals", false, &E::AllowDecimals, &E::SetAllowDecimals),
-        Bind::Boolean<E>("AllowNegative", false, &E::AllowNegative, &E::SetAllowNegative),
-    }));
-    return &properties;
-}
-
-TVxDateValidateLink::TVxDateValidateLink(TVxDateValidate *validate)
-    : TVxValidateLink(validate, "TVxDateValidateLink")
-{
-}
-
-const TPropertyTable *TVxDateValidateLink::Properties() const
-{
-    using E = TVxDateValidate;
-    static const TPropertyTable properties(Nodes({
-        Bind::Boolean<E>("WeekNumbers", false, &E::WeekNumbers, &E::SetWeekNumbers),
-        Bind::Boolean<E>("ShowToday", false, &E::ShowToday, &E::SetShowToday),
-    }));
-    return &properties;
-}
-
-TVxCheckValidateLink::TVxCheckValidateLink(TVxCheckValidate *validate)
-    : TVxValidateLink(validate, "TVxCheckValidateLink")
-{
 }

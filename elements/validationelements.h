@@ -10,66 +10,29 @@
 // value they checked. Each binds to its input element by name once the
 // whole form has been read.
 
-// What the four validation links share: "Required" and "MyControl", the
-// binding after a load and the "Value" reply.
+// The link of the four validation elements: besides the button's own nodes
+// ("Required", "MyControl", then those of its kind, then the "Value" reply) it
+// binds the button after a load and answers for it when the form is validated.
 class TVxValidateLink : public TXMLWLink
 {
     Q_OBJECT
 public:
-    const TPropertyTable *Properties() const override;
+    TVxValidateLink(TVerifyButton *button, const char *linkClassName, const TPropertyTable *properties);
     // Refreshes the button's mark in every case; only a required element
     // can refuse the form.
     bool Validate() override;
     void Loaded() override;
 
-protected:
-    TVxValidateLink(TVerifyButton *button, const char *linkClassName);
-    // "Required" and "MyControl", then Own, then the "Value" reply.
+    // The table of a validation element with Own as the nodes of its kind.
     static std::vector<TPropertyBinding> Nodes(std::initializer_list<TPropertyBinding> own);
 
 private:
     TVerifyButton *m_button;
 };
 
-class TVxTextValidate;
-class TVxNumberValidate;
-class TVxDateValidate;
-class TVxCheckValidate;
-
-class TVxTextValidateLink : public TVxValidateLink
-{
-    Q_OBJECT
-public:
-    explicit TVxTextValidateLink(TVxTextValidate *validate);
-    const TPropertyTable *Properties() const override;
-};
-
-class TVxNumberValidateLink : public TVxValidateLink
-{
-    Q_OBJECT
-public:
-    explicit TVxNumberValidateLink(TVxNumberValidate *validate);
-    const TPropertyTable *Properties() const override;
-};
-
-class TVxDateValidateLink : public TVxValidateLink
-{
-    Q_OBJECT
-public:
-    explicit TVxDateValidateLink(TVxDateValidate *validate);
-    const TPropertyTable *Properties() const override;
-};
-
-class TVxCheckValidateLink : public TVxValidateLink
-{
-    Q_OBJECT
-public:
-    explicit TVxCheckValidateLink(TVxCheckValidate *validate);
-};
-
 // In the designer a click neither checks nor opens the calendar.
 
-class TVxTextValidate : public TStringValidate, public TElement<TVxTextValidateLink>
+class TVxTextValidate : public TStringValidate, public TElement<TVxValidateLink>
 {
     Q_OBJECT
     Q_PROPERTY(bool DoFloat READ DoFloat WRITE SetDoFloat)
@@ -84,7 +47,7 @@ protected:
     int TextLength() const override;
 };
 
-class TVxNumberValidate : public TNumberValidate, public TElement<TVxNumberValidateLink>
+class TVxNumberValidate : public TNumberValidate, public TElement<TVxValidateLink>
 {
     Q_OBJECT
     Q_PROPERTY(bool DoFloat READ DoFloat WRITE SetDoFloat)
@@ -95,7 +58,7 @@ public:
     void Click() override;
 };
 
-class TVxDateValidate : public TDateValidate, public TElement<TVxDateValidateLink>
+class TVxDateValidate : public TDateValidate, public TElement<TVxValidateLink>
 {
     Q_OBJECT
     Q_PROPERTY(bool DoFloat READ DoFloat WRITE SetDoFloat)
@@ -106,7 +69,7 @@ public:
     void Click() override;
 };
 
-class TVxCheckValidate : public TCheckValidate, public TElement<TVxCheckValidateLink>
+class TVxCheckValidate : public TCheckValidate, public TElement<TVxValidateLink>
 {
     Q_OBJECT
     Q_PROPERTY(bool DoFloat READ DoFloat WRITE SetDoFloat)

@@ -5,17 +5,9 @@
 #include "elements/elementnodes.h"
 #include "xml/xmlvalues.h"
 
-TVxAttach::TVxAttach(QObject *owner)
-{
-    InitElement(this, owner);
-    SetElementFont(this);
-    SetColor(clWhite);
-    SetLink(new TVxAttachLink(this));
-}
+namespace {
 
-TVxAttachLink::TVxAttachLink(TVxAttach *attach) : TXMLWLink(attach, "TVxAttachLink"), m_attach(attach) {}
-
-const TPropertyTable *TVxAttachLink::Properties() const
+const TPropertyTable &AttachProperties()
 {
     using E = TVxAttach;
     static const TPropertyTable properties{
@@ -24,15 +16,17 @@ const TPropertyTable *TVxAttachLink::Properties() const
         Bind::FileName<E>(),
         Bind::Hexadecimal<E>("FileContent", &E::FileContent, &E::SetFileContent, TNodePlace::Reply),
     };
-    return &properties;
+    return properties;
 }
 
-bool TVxAttachLink::Modified() const
-{
-    return m_attach->Modified();
-}
+} // namespace
 
-void TVxAttachLink::ClearModified()
+TVxAttach::TVxAttach(QObject *owner)
 {
-    m_attach->SetModified(false);
+    InitElement(this, owner);
+    SetElementFont(this);
+    SetColor(clWhite);
+    SetLink(new TXMLWLink(this, "TVxAttachLink", &AttachProperties()));
+    Link()->IsModified = [this] { return Modified(); };
+    Link()->ForgetModified = [this] { SetModified(false); };
 }

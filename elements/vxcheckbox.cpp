@@ -5,11 +5,29 @@
 #include "elements/elementnodes.h"
 #include "xml/xmlvalues.h"
 
+namespace {
+
+const TPropertyTable &CheckBoxProperties()
+{
+    using E = TVxCheckBox;
+    static const TPropertyTable properties{
+        Bind::Text<E>("Caption", &E::Caption, &E::SetCaption),
+        Bind::Font(),
+        Bind::Checked<E>(),
+        Bind::CheckedValue<E>(),
+    };
+    return properties;
+}
+
+} // namespace
+
 TVxCheckBox::TVxCheckBox(QObject *owner)
 {
     InitElement(this, owner);
     SetElementFont(this);
-    SetLink(new TVxCheckBoxLink(this));
+    SetLink(new TXMLWLink(this, "TVxCheckBoxLink", &CheckBoxProperties()));
+    Link()->IsModified = [this] { return Changed; };
+    Link()->ForgetModified = [this] { Changed = false; };
 }
 
 void TVxCheckBox::Click()
@@ -19,30 +37,3 @@ void TVxCheckBox::Click()
     TJCheckBox::Click();
     Changed = true;
 }
-
-TVxCheckBoxLink::TVxCheckBoxLink(TVxCheckBox *checkBox) : TXMLWLink(checkBox, "TVxCheckBoxLink"), m_checkBox(checkBox)
-{
-}
-
-const TPropertyTable *TVxCheckBoxLink::Properties() const
-{
-    using E = TVxCheckBox;
-    static const TPropertyTable properties{
-        Bind::Text<E>("Caption", &E::Caption, &E::SetCaption),
-        Bind::Font(),
-        Bind::Checked<E>(),
-        Bind::CheckedValue<E>(),
-    };
-    return &properties;
-}
-
-bool TVxCheckBoxLink::Modified() const
-{
-    return m_checkBox->Changed;
-}
-
-void TVxCheckBoxLink::ClearModified()
-{
-    m_checkBox->Changed = false;
-}
-

@@ -4,24 +4,8 @@
 #include "core/element.h"
 #include "core/xmllink.h"
 
-class TVxCheckBox;
-
-class TVxCheckBoxLink : public TXMLWLink
-{
-    Q_OBJECT
-public:
-    explicit TVxCheckBoxLink(TVxCheckBox *checkBox);
-
-    const TPropertyTable *Properties() const override;
-    bool Modified() const override;
-    void ClearModified() override;
-
-private:
-    TVxCheckBox *m_checkBox;
-};
-
 // A yes/no answer of a form.
-class TVxCheckBox : public TJCheckBox, public TElement<TVxCheckBoxLink>
+class TVxCheckBox : public TJCheckBox, public TElement<TXMLWLink>
 {
     Q_OBJECT
     Q_PROPERTY(bool DoFloat READ DoFloat WRITE SetDoFloat)

@@ -6,6 +6,30 @@
 #include "elements/elementnodes.h"
 #include "xml/xmlvalues.h"
 
+namespace {
+
+const TPropertyTable &DropDownProperties()
+{
+    using E = TVxDropDown;
+    static const TPropertyTable properties{
+        Bind::ControlColour(),
+        Bind::TabOrder(),
+        Bind::Font(),
+        Bind::StringList<E>("Items", "Item%1", &E::Items, &E::SetItems),
+        // An index out of the list's range leaves nothing selected.
+        Bind::Integer<E>("ItemIndex", 0, &E::currentIndex,
+                         [](E &dropDown, int index) {
+                             if (dropDown.count() > 0)
+                                 dropDown.setCurrentIndex(index);
+                         },
+                         TNodePlace::Reply),
+        Bind::Report<E>("Text", TNodePlace::Reply, [](const E &dropDown) { return dropDown.currentText(); }),
+    };
+    return properties;
+}
+
+} // namespace
+
 TVxDropDown::TVxDropDown(QObject *owner)
 {
     InitElement(this, owner);
@@ -14,7 +38,9 @@ TVxDropDown::TVxDropDown(QObject *owner)
     resize(145, 21);
     // Only the user picks through activated; selections made by code do not count.
     connect(this, &QComboBox::activated, this, [this] { Changed = true; });
-    SetLink(new TVxDropDownLink(this));
+    SetLink(new TXMLWLink(this, "TVxDropDownLink", &DropDownProperties()));
+    Link()->IsModified = [this] { return Changed; };
+    Link()->ForgetModified = [this] { Changed = false; };
 }
 
 void TVxDropDown::changeEvent(QEvent *event)
@@ -49,38 +75,3 @@ void TVxDropDown::SetItems(const QStringList &items)
     clear();
     addItems(items);
 }
-
-TVxDropDownLink::TVxDropDownLink(TVxDropDown *dropDown) : TXMLWLink(dropDown, "TVxDropDownLink"), m_dropDown(dropDown)
-{
-}
-
-const TPropertyTable *TVxDropDownLink::Properties() const
-{
-    using E = TVxDropDown;
-    static const TPropertyTable properties{
-        Bind::ControlColour(),
-        Bind::TabOrder(),
-        Bind::Font(),
-        Bind::StringList<E>("Items", "Item%1", &E::Items, &E::SetItems),
-        // An index out of the list's range leaves nothing selected.
-        Bind::Integer<E>("ItemIndex", 0, &E::currentIndex,
-                         [](E &dropDown, int index) {
-                             if (dropDown.count() > 0)
-                                 dropDown.setCurrentIndex(index);
-                         },
-                         TNodePlace::Reply),
-        Bind::Report<E>("Text", TNodePlace::Reply, [](const E &dropDown) { return dropDown.currentText(); }),
-    };
-    return &properties;
-}
-
-bool TVxDropDownLink::Modified() const
-{
-    return m_dropDown->Changed;
-}
-
-void TVxDropDownLink::ClearModified()
-{
-    m_dropDown->Changed = false;
-}
-

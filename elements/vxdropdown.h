@@ -5,24 +5,8 @@
 #include "core/element.h"
 #include "core/xmllink.h"
 
-class TVxDropDown;
-
-class TVxDropDownLink : public TXMLWLink
-{
-    Q_OBJECT
-public:
-    explicit TVxDropDownLink(TVxDropDown *dropDown);
-
-    const TPropertyTable *Properties() const override;
-    bool Modified() const override;
-    void ClearModified() override;
-
-private:
-    TVxDropDown *m_dropDown;
-};
-
 // A choice from a fixed list; the user cannot type a text of their own.
-class TVxDropDown : public QComboBox, public TElement<TVxDropDownLink>
+class TVxDropDown : public QComboBox, public TElement<TXMLWLink>
 {
     Q_OBJECT
     Q_PROPERTY(bool DoFloat READ DoFloat WRITE SetDoFloat)

@@ -3,17 +3,9 @@
 #include "core/element.h"
 #include "elements/elementnodes.h"
 
-TVxEdit::TVxEdit(QObject *owner)
-{
-    InitElement(this, owner);
-    SetBoxLook(this);
-    resize(121, 21);
-    SetLink(new TVxEditLink(this));
-}
+namespace {
 
-TVxEditLink::TVxEditLink(TVxEdit *edit) : TXMLWLink(edit, "TVxEditLink"), m_edit(edit) {}
-
-const TPropertyTable *TVxEditLink::Properties() const
+const TPropertyTable &EditProperties()
 {
     using E = TVxEdit;
     static const TPropertyTable properties{
@@ -22,16 +14,17 @@ const TPropertyTable *TVxEditLink::Properties() const
         Bind::Font(),
         Bind::Text<E>("Text", &E::text, &E::setText, TNodePlace::Reply),
     };
-    return &properties;
+    return properties;
 }
 
-bool TVxEditLink::Modified() const
+} // namespace
+
+TVxEdit::TVxEdit(QObject *owner)
 {
-    return m_edit->isModified();
+    InitElement(this, owner);
+    SetBoxLook(this);
+    resize(121, 21);
+    SetLink(new TXMLWLink(this, "TVxEditLink", &EditProperties()));
+    Link()->IsModified = [this] { return isModified(); };
+    Link()->ForgetModified = [this] { setModified(false); };
 }
-
-void TVxEditLink::ClearModified()
-{
-    m_edit->setModified(false);
-}
-

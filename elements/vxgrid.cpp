@@ -135,16 +135,9 @@ void SetRowsValue(QWidget *element, const QVariant &value)
 
 } // namespace
 
-TVxGrid::TVxGrid(QObject *owner)
-{
-    InitElement(this, owner);
-    SetBoxLook(this);
-    SetLink(new TVxGridLink(this));
-}
+namespace {
 
-TVxGridLink::TVxGridLink(TVxGrid *grid) : TXMLWLink(grid, "TVxGridLink"), m_grid(grid) {}
-
-const TPropertyTable *TVxGridLink::Properties() const
+const TPropertyTable &GridProperties()
 {
     using E = TVxGrid;
     static const TPropertyTable properties{
@@ -154,16 +147,16 @@ const TPropertyTable *TVxGridLink::Properties() const
         // The rows are the reply node's own children.
         {"", TNodePlace::Reply, ReadRows, WriteRows, RowsValue, SetRowsValue},
     };
-    return &properties;
+    return properties;
 }
 
-bool TVxGridLink::Modified() const
+} // namespace
+
+TVxGrid::TVxGrid(QObject *owner)
 {
-    return m_grid->Modified();
+    InitElement(this, owner);
+    SetBoxLook(this);
+    SetLink(new TXMLWLink(this, "TVxGridLink", &GridProperties()));
+    Link()->IsModified = [this] { return Modified(); };
+    Link()->ForgetModified = [this] { SetModified(false); };
 }
-
-void TVxGridLink::ClearModified()
-{
-    m_grid->SetModified(false);
-}
-

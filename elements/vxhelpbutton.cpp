@@ -3,17 +3,9 @@
 #include "core/element.h"
 #include "elements/elementnodes.h"
 
-TVxHelpButton::TVxHelpButton(QObject *owner)
-{
-    InitElement(this, owner);
-    // The font its form would hand down; the pop-up writes the note with it.
-    SetElementFont(this);
-    SetLink(new TVxHelpButtonLink(this));
-}
+namespace {
 
-TVxHelpButtonLink::TVxHelpButtonLink(TVxHelpButton *button) : TXMLLink(button, "TVxHelpButtonLink") {}
-
-const TPropertyTable *TVxHelpButtonLink::Properties() const
+const TPropertyTable &HelpButtonProperties()
 {
     using E = TVxHelpButton;
     static const TPropertyTable properties{
@@ -21,5 +13,15 @@ const TPropertyTable *TVxHelpButtonLink::Properties() const
         Bind::Font(),
         Bind::Text<E>("Text", &E::Text, &E::SetText),
     };
-    return &properties;
+    return properties;
+}
+
+} // namespace
+
+TVxHelpButton::TVxHelpButton(QObject *owner)
+{
+    InitElement(this, owner);
+    // The font its form would hand down; the pop-up writes the note with it.
+    SetElementFont(this);
+    SetLink(new TXMLLink(this, "TVxHelpButtonLink", &HelpButtonProperties()));
 }

@@ -4,19 +4,8 @@
 #include "core/element.h"
 #include "core/xmllink.h"
 
-class TVxHelpButton;
-
-class TVxHelpButtonLink : public TXMLLink
-{
-    Q_OBJECT
-public:
-    explicit TVxHelpButtonLink(TVxHelpButton *button);
-
-    const TPropertyTable *Properties() const override;
-};
-
 // A small information button that pops up a note about the form.
-class TVxHelpButton : public THelpButton, public TElement<TVxHelpButtonLink>
+class TVxHelpButton : public THelpButton, public TElement<TXMLLink>
 {
     Q_OBJECT
     Q_PROPERTY(bool DoFloat READ DoFloat WRITE SetDoFloat)

@@ -3,6 +3,22 @@
 #include "core/element.h"
 #include "elements/elementnodes.h"
 
+namespace {
+
+const TPropertyTable &MemoProperties()
+{
+    using E = TVxMemo;
+    static const TPropertyTable properties{
+        Bind::ControlColour(),
+        Bind::TabOrder(),
+        Bind::Font(),
+        Bind::Text<E>("Text", &E::Lines, &E::SetLines, TNodePlace::Reply),
+    };
+    return properties;
+}
+
+} // namespace
+
 TVxMemo::TVxMemo(QObject *owner)
 {
     InitElement(this, owner);
@@ -11,7 +27,9 @@ TVxMemo::TVxMemo(QObject *owner)
     // Tab goes on to the next element of the form, as in every other field;
     // a memo takes no tab characters.
     setTabChangesFocus(true);
-    SetLink(new TVxMemoLink(this));
+    SetLink(new TXMLWLink(this, "TVxMemoLink", &MemoProperties()));
+    Link()->IsModified = [this] { return document()->isModified(); };
+    Link()->ForgetModified = [this] { document()->setModified(false); };
 }
 
 QString TVxMemo::Lines() const
@@ -29,28 +47,3 @@ void TVxMemo::SetLines(const QString &text)
     setPlainText(plain);
     document()->setModified(false);
 }
-
-TVxMemoLink::TVxMemoLink(TVxMemo *memo) : TXMLWLink(memo, "TVxMemoLink"), m_memo(memo) {}
-
-const TPropertyTable *TVxMemoLink::Properties() const
-{
-    using E = TVxMemo;
-    static const TPropertyTable properties{
-        Bind::ControlColour(),
-        Bind::TabOrder(),
-        Bind::Font(),
-        Bind::Text<E>("Text", &E::Lines, &E::SetLines, TNodePlace::Reply),
-    };
-    return &properties;
-}
-
-bool TVxMemoLink::Modified() const
-{
-    return m_memo->document()->isModified();
-}
-
-void TVxMemoLink::ClearModified()
-{
-    m_memo->document()->setModified(false);
-}
-

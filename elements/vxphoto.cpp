@@ -7,17 +7,9 @@
 #include "elements/elementnodes.h"
 #include "xml/xmlvalues.h"
 
-TVxPhoto::TVxPhoto(QObject *owner)
-{
-    InitElement(this, owner);
-    // The font its form would hand down; the photo's name is drawn with it.
-    SetElementFont(this);
-    SetLink(new TVxPhotoLink(this));
-}
+namespace {
 
-TVxPhotoLink::TVxPhotoLink(TVxPhoto *photo) : TXMLWLink(photo, "TVxPhotoLink"), m_photo(photo) {}
-
-const TPropertyTable *TVxPhotoLink::Properties() const
+const TPropertyTable &PhotoProperties()
 {
     using E = TVxPhoto;
     static const TPropertyTable properties{
@@ -40,15 +32,17 @@ const TPropertyTable *TVxPhotoLink::Properties() const
             },
             TNodePlace::Reply),
     };
-    return &properties;
+    return properties;
 }
 
-bool TVxPhotoLink::Modified() const
-{
-    return m_photo->Modified();
-}
+} // namespace
 
-void TVxPhotoLink::ClearModified()
+TVxPhoto::TVxPhoto(QObject *owner)
 {
-    m_photo->SetModified(false);
+    InitElement(this, owner);
+    // The font its form would hand down; the photo's name is drawn with it.
+    SetElementFont(this);
+    SetLink(new TXMLWLink(this, "TVxPhotoLink", &PhotoProperties()));
+    Link()->IsModified = [this] { return Modified(); };
+    Link()->ForgetModified = [this] { SetModified(false); };
 }

@@ -4,28 +4,8 @@
 #include "core/element.h"
 #include "core/xmllink.h"
 
-class TVxPhoto;
-
-// Keeps the photo's limit with the layout and the photo itself (file name and
-// picture bytes) with the values.
-class TVxPhotoLink : public TXMLWLink
-{
-    Q_OBJECT
-public:
-    explicit TVxPhotoLink(TVxPhoto *photo);
-
-    // A missing or non-integer "MaxSize" stops the load, and so does stored
-    // content that is no JPEG picture.
-    const TPropertyTable *Properties() const override;
-    bool Modified() const override;
-    void ClearModified() override;
-
-private:
-    TVxPhoto *m_photo;
-};
-
 // A photo the user puts into the form.
-class TVxPhoto : public TPhoto, public TElement<TVxPhotoLink>
+class TVxPhoto : public TPhoto, public TElement<TXMLWLink>
 {
     Q_OBJECT
     Q_PROPERTY(bool DoFloat READ DoFloat WRITE SetDoFloat)

@@ -5,27 +5,9 @@
 #include "elements/elementnodes.h"
 #include "xml/xmlvalues.h"
 
-TVxRadioButton::TVxRadioButton(QObject *owner)
-{
-    InitElement(this, owner);
-    SetElementFont(this);
-    SetLink(new TVxRadioButtonLink(this));
-}
+namespace {
 
-void TVxRadioButton::Click()
-{
-    if (Link()->Frame() && Link()->Frame()->Designing())
-        return;
-    TJRadioBox::Click();
-    Changed = true;
-}
-
-TVxRadioButtonLink::TVxRadioButtonLink(TVxRadioButton *radioButton)
-    : TXMLWLink(radioButton, "TVxRadioButtonLink"), m_radioButton(radioButton)
-{
-}
-
-const TPropertyTable *TVxRadioButtonLink::Properties() const
+const TPropertyTable &RadioButtonProperties()
 {
     using E = TVxRadioButton;
     // Links are read in list order, so of a group stored with several checked
@@ -37,16 +19,24 @@ const TPropertyTable *TVxRadioButtonLink::Properties() const
         Bind::Checked<E>(),
         Bind::CheckedValue<E>(),
     };
-    return &properties;
+    return properties;
 }
 
-bool TVxRadioButtonLink::Modified() const
+} // namespace
+
+TVxRadioButton::TVxRadioButton(QObject *owner)
 {
-    return m_radioButton->Changed;
+    InitElement(this, owner);
+    SetElementFont(this);
+    SetLink(new TXMLWLink(this, "TVxRadioButtonLink", &RadioButtonProperties()));
+    Link()->IsModified = [this] { return Changed; };
+    Link()->ForgetModified = [this] { Changed = false; };
 }
 
-void TVxRadioButtonLink::ClearModified()
+void TVxRadioButton::Click()
 {
-    m_radioButton->Changed = false;
+    if (Link()->Frame() && Link()->Frame()->Designing())
+        return;
+    TJRadioBox::Click();
+    Changed = true;
 }
-

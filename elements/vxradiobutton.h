@@ -4,25 +4,9 @@
 #include "core/element.h"
 #include "core/xmllink.h"
 
-class TVxRadioButton;
-
-class TVxRadioButtonLink : public TXMLWLink
-{
-    Q_OBJECT
-public:
-    explicit TVxRadioButtonLink(TVxRadioButton *radioButton);
-
-    const TPropertyTable *Properties() const override;
-    bool Modified() const override;
-    void ClearModified() override;
-
-private:
-    TVxRadioButton *m_radioButton;
-};
-
 // One choice of a group: the radio buttons with the same group number on the
 // same page exclude each other.
-class TVxRadioButton : public TJRadioBox, public TElement<TVxRadioButtonLink>
+class TVxRadioButton : public TJRadioBox, public TElement<TXMLWLink>
 {
     Q_OBJECT
     Q_PROPERTY(bool DoFloat READ DoFloat WRITE SetDoFloat)

@@ -4,6 +4,21 @@
 #include "core/vxframe.h"
 #include "elements/elementnodes.h"
 
+namespace {
+
+const TPropertyTable &WebLinkProperties()
+{
+    using E = TVxWebLink;
+    static const TPropertyTable properties{
+        Bind::Text<E>("Caption", &E::Caption, &E::SetCaption),
+        Bind::Text<E>("URL", &E::URL, &E::SetURL),
+        Bind::Font(),
+    };
+    return properties;
+}
+
+} // namespace
+
 TVxWebLink::TVxWebLink(QObject *owner)
 {
     InitElement(this, owner);
@@ -12,7 +27,7 @@ TVxWebLink::TVxWebLink(QObject *owner)
     f.setFamily(DefaultElementFont().family());
     f.setPointSize(DefaultElementFont().pointSize());
     setFont(f);
-    SetLink(new TVxWebLinkLink(this));
+    SetLink(new TXMLLink(this, "TVxWebLinkLink", &WebLinkProperties()));
 }
 
 void TVxWebLink::Click()
@@ -20,17 +35,4 @@ void TVxWebLink::Click()
     if (Link()->Frame() && Link()->Frame()->Designing())
         return;
     TJURL::Click();
-}
-
-TVxWebLinkLink::TVxWebLinkLink(TVxWebLink *webLink) : TXMLLink(webLink, "TVxWebLinkLink") {}
-
-const TPropertyTable *TVxWebLinkLink::Properties() const
-{
-    using E = TVxWebLink;
-    static const TPropertyTable properties{
-        Bind::Text<E>("Caption", &E::Caption, &E::SetCaption),
-        Bind::Text<E>("URL", &E::URL, &E::SetURL),
-        Bind::Font(),
-    };
-    return &properties;
 }

@@ -4,19 +4,8 @@
 #include "core/element.h"
 #include "core/xmllink.h"
 
-class TVxWebLink;
-
-class TVxWebLinkLink : public TXMLLink
-{
-    Q_OBJECT
-public:
-    explicit TVxWebLinkLink(TVxWebLink *webLink);
-
-    const TPropertyTable *Properties() const override;
-};
-
 // An address outside the form, opened with the desktop's program for it.
-class TVxWebLink : public TJURL, public TElement<TVxWebLinkLink>
+class TVxWebLink : public TJURL, public TElement<TXMLLink>
 {
     Q_OBJECT
     Q_PROPERTY(bool DoFloat READ DoFloat WRITE SetDoFloat)
