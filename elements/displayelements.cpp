@@ -99,7 +99,7 @@ TVxLabel::TVxLabel(QObject *owner)
     SetLink(new TXMLLink(this, "TVxLabelLink", &LabelProperties()));
 }
 
-TVxCaption::TVxCaption(QObject *owner)
+TVxCaption::TVxCaption(QObject *owner) : TPageTarget(-1)
 {
     InitElement(this, owner);
     SetElementFont(this);
@@ -114,8 +114,8 @@ void TVxCaption::Click()
     if (Designing(Link()))
         return;
     TCaptionBox::Click();
-    if (m_pageIndex >= 0)
-        Link()->GotoPage(m_pageIndex);
+    if (PageIndex() >= 0)
+        Link()->GotoPage(PageIndex());
 }
 
 TVxUmbrella::TVxUmbrella(QObject *owner)
@@ -138,7 +138,7 @@ TVxShape::TVxShape(QObject *owner)
     SetLink(new TXMLLink(this, "TVxShapeLink", &ShapeProperties()));
 }
 
-TVxImage::TVxImage(QObject *owner)
+TVxImage::TVxImage(QObject *owner) : TPageTarget(-1)
 {
     InitElement(this, owner);
     SetLink(new TXMLLink(this, "TVxImageLink", &ImageProperties()));
@@ -149,11 +149,11 @@ void TVxImage::Click()
     if (Designing(Link()))
         return;
     TPictureBox::Click();
-    if (m_pageIndex >= 0)
-        Link()->GotoPage(m_pageIndex);
+    if (PageIndex() >= 0)
+        Link()->GotoPage(PageIndex());
 }
 
-TVxFileOpenImage::TVxFileOpenImage(QObject *owner)
+TVxFileOpenImage::TVxFileOpenImage(QObject *owner) : TPageTarget(0)
 {
     InitElement(this, owner);
     setCursor(Qt::PointingHandCursor);

@@ -14,6 +14,20 @@
 // validation and write no reply. The caption and the image double as page
 // links; the open-form image asks the host to open another form.
 
+// What the caption and the images keep of the page they lead to.
+class TPageTarget
+{
+public:
+    int PageIndex() const { return m_pageIndex; }
+    void SetPageIndex(int index) { m_pageIndex = index; }
+
+protected:
+    explicit TPageTarget(int pageIndex) : m_pageIndex(pageIndex) {}
+
+private:
+    int m_pageIndex;
+};
+
 class TVxLabel : public TJText, public TElement<TXMLLink>
 {
     Q_OBJECT
@@ -23,7 +37,7 @@ public:
     explicit TVxLabel(QObject *owner);
 };
 
-class TVxCaption : public TCaptionBox, public TElement<TXMLLink>
+class TVxCaption : public TCaptionBox, public TElement<TXMLLink>, public TPageTarget
 {
     Q_OBJECT
     Q_PROPERTY(bool DoFloat READ DoFloat WRITE SetDoFloat)
@@ -32,14 +46,8 @@ class TVxCaption : public TCaptionBox, public TElement<TXMLLink>
 public:
     explicit TVxCaption(QObject *owner);
 
-    // The page shown when the caption is clicked; -1 for none.
-    int PageIndex() const { return m_pageIndex; }
-    void SetPageIndex(int index) { m_pageIndex = index; }
-
+    // Shows the page of PageIndex; -1 for none.
     void Click() override;
-
-private:
-    int m_pageIndex = -1;
 };
 
 class TVxUmbrella : public TUmbrella, public TElement<TXMLLink>
@@ -69,7 +77,7 @@ public:
     explicit TVxShape(QObject *owner);
 };
 
-class TVxImage : public TPictureBox, public TElement<TXMLLink>
+class TVxImage : public TPictureBox, public TElement<TXMLLink>, public TPageTarget
 {
     Q_OBJECT
     Q_PROPERTY(bool DoFloat READ DoFloat WRITE SetDoFloat)
@@ -78,17 +86,11 @@ class TVxImage : public TPictureBox, public TElement<TXMLLink>
 public:
     explicit TVxImage(QObject *owner);
 
-    // The page shown when the image is clicked; -1 for none.
-    int PageIndex() const { return m_pageIndex; }
-    void SetPageIndex(int index) { m_pageIndex = index; }
-
+    // Shows the page of PageIndex; -1 for none.
     void Click() override;
-
-private:
-    int m_pageIndex = -1;
 };
 
-class TVxFileOpenImage : public TPictureBox, public TElement<TXMLLink>
+class TVxFileOpenImage : public TPictureBox, public TElement<TXMLLink>, public TPageTarget
 {
     Q_OBJECT
     Q_PROPERTY(bool DoFloat READ DoFloat WRITE SetDoFloat)
@@ -97,13 +99,7 @@ class TVxFileOpenImage : public TPictureBox, public TElement<TXMLLink>
 public:
     explicit TVxFileOpenImage(QObject *owner);
 
-    // Kept in the form like the image's, but clicking opens a form instead.
-    int PageIndex() const { return m_pageIndex; }
-    void SetPageIndex(int index) { m_pageIndex = index; }
-
-    // Asks the frame's host to open another form once the click is handled.
+    // PageIndex is kept in the form like the image's, but a click asks the
+    // frame's host to open another form once the click is handled.
     void Click() override;
-
-private:
-    int m_pageIndex = 0;
 };
