@@ -9,6 +9,7 @@
 #include "base/fontstyles.h"
 #include "base/vxerror.h"
 #include "controls/winpages.h"
+#include "core/propertybinding.h"
 #include "core/vxframe.h"
 #include "xml/xmlvalues.h"
 
@@ -24,8 +25,8 @@ TVxFrame *OwningFrame(QWidget *element, const char *linkClassName)
 
 } // namespace
 
-TXMLLink::TXMLLink(QWidget *element, const char *linkClassName)
-    : QObject(nullptr), m_element(element), m_frame(OwningFrame(element, linkClassName))
+TXMLLink::TXMLLink(QWidget *element, const char *linkClassName, const TPropertyTable *properties)
+    : QObject(nullptr), m_element(element), m_frame(OwningFrame(element, linkClassName)), m_properties(properties)
 {
     setParent(element);
     m_frame->AddLink(this);
@@ -78,26 +79,47 @@ void TXMLLink::ReadXml()
                            size(TextToInt(Node.Attribute("Height"), bounds.height())));
     DoFloat = AttributeTextToBool(Node.Attribute("Float"), false);
     m_element->setToolTip(Node.Find("Hint").Text());
+    if (const TPropertyTable *properties = Properties())
+        properties->Read(m_element, Node, ReplyNode);
 }
 
 void TXMLLink::WriteXml()
 {
-    if (!(WriteFlags & ffLayout))
-        return;
-    const QRect bounds = m_element->geometry();
-    Node.SetAttribute("Class", m_element->metaObject()->className());
-    Node.SetAttribute("Left", IntToText(bounds.left()));
-    Node.SetAttribute("Top", IntToText(bounds.top()));
-    Node.SetAttribute("Width", IntToText(bounds.width()));
-    Node.SetAttribute("Height", IntToText(bounds.height()));
-    Node.SetAttribute("Float", BoolToText(DoFloat));
-    Node.FindOrCreate("Hint").SetText(m_element->toolTip());
+    if (WriteFlags & ffLayout) {
+        const QRect bounds = m_element->geometry();
+        Node.SetAttribute("Class", m_element->metaObject()->className());
+        Node.SetAttribute("Left", IntToText(bounds.left()));
+        Node.SetAttribute("Top", IntToText(bounds.top()));
+        Node.SetAttribute("Width", IntToText(bounds.width()));
+        Node.SetAttribute("Height", IntToText(bounds.height()));
+        Node.SetAttribute("Float", BoolToText(DoFloat));
+        Node.FindOrCreate("Hint").SetText(m_element->toolTip());
+    }
+    if (const TPropertyTable *properties = Properties())
+        properties->Write(m_element, Node, ReplyNode, WriteFlags);
 }
 
 void TXMLLink::PageChanged(TWinPage *page)
 {
     if (OnPageShown)
         OnPageShown(this, page);
+    FloatTo(page);
+}
+
+bool TXMLLink::CopyPropertiesFrom(const TXMLLink &source)
+{
+    const TPropertyTable *properties = Properties();
+    if (!properties || m_element->metaObject() != source.m_element->metaObject())
+        return false;
+    properties->Copy(source.m_element, m_element);
+    return true;
+}
+
+bool TXMLLink::SamePropertiesAs(const TXMLLink &other) const
+{
+    const TPropertyTable *properties = Properties();
+    return properties && m_element->metaObject() == other.m_element->metaObject() &&
+           properties->Same(m_element, other.m_element);
 }
 
 void TXMLLink::FloatTo(TWinPage *page)

@@ -12,6 +12,7 @@
 class QFont;
 class QWidget;
 class TVxFrame;
+class TPropertyTable;
 class TWinPage;
 class TXmlNameIndex;
 
@@ -25,7 +26,8 @@ class TXMLLink : public QObject
 public:
     // Element must be owned by a TVxFrame; otherwise EVxError with the message
     // LinkClassName + ": Owner must be a TVxFrame" and no link is registered.
-    TXMLLink(QWidget *element, const char *linkClassName);
+    // Properties, when given, are the element's own nodes (see Properties).
+    TXMLLink(QWidget *element, const char *linkClassName, const TPropertyTable *properties = nullptr);
     ~TXMLLink() override;
 
     QWidget *Element() const { return m_element; }
@@ -46,8 +48,18 @@ public:
     virtual bool Modified() const { return false; }
     virtual void ClearModified() {}
     virtual bool Validate() { return true; }
+    // Raises OnPageShown and moves a floating element onto Page.
     virtual void PageChanged(TWinPage *page);
     virtual void Loaded() {}
+
+    // The nodes of the element's own properties, read and written after the
+    // ones every element has; null for none.
+    const TPropertyTable *Properties() const { return m_properties; }
+    // The element's own properties, without a document: for copying an
+    // element and telling whether one has changed. Both are false when the
+    // other link belongs to an element of another class.
+    bool CopyPropertiesFrom(const TXMLLink &source);
+    bool SamePropertiesAs(const TXMLLink &other) const;
 
     // Finds (or, for writing, creates) Node and ReplyNode in Document. A frame
     // locating all its links passes one index for them all.
@@ -71,6 +83,7 @@ protected:
 private:
     QWidget *m_element;
     QPointer<TVxFrame> m_frame;
+    const TPropertyTable *m_properties;
 };
 
 // The link of elements that hold user input: it also writes a "Reply" node.
@@ -78,8 +91,21 @@ class TXMLWLink : public TXMLLink
 {
     Q_OBJECT
 public:
-    TXMLWLink(QWidget *element, const char *linkClassName) : TXMLLink(element, linkClassName)
+    TXMLWLink(QWidget *element, const char *linkClassName, const TPropertyTable *properties = nullptr)
+        : TXMLLink(element, linkClassName, properties)
     {
         WritesValues = true;
+    }
+
+    // How the element tells whether the user changed it since the form was
+    // read or saved, and forgets it; without them it never has changes.
+    std::function<bool()> IsModified;
+    std::function<void()> ForgetModified;
+
+    bool Modified() const override { return IsModified && IsModified(); }
+    void ClearModified() override
+    {
+        if (ForgetModified)
+            ForgetModified();
     }
 };

@@ -2,7 +2,7 @@
 
 #include "core/elementregistry.h"
 #include "core/vxframe.h"
-#include "elements/actionelements.h"
+#include "elements/deliverybuttons.h"
 #include "elements/displayelements.h"
 #include "elements/navigationelements.h"
 #include "elements/validationelements.h"

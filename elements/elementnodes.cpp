@@ -68,22 +68,40 @@ void WriteTabOrder(TXmlNode node, const QWidget *control)
     node.FindOrCreate("TabOrder").SetText(IntToText(TabOrderOf(control)));
 }
 
-void ReadBoxNodes(const TXmlNode &node, QWidget *control)
+namespace Bind {
+
+TPropertyBinding Font(TColor defaultColor)
 {
-    SetControlColor(control, TXMLLink::ReadColor(node.Find("Color"), clWhite));
-    ReadTabOrder(node, control);
-    ReadElementFont(node.Find("Font"), control);
+    return {"Font", TNodePlace::Layout,
+            [defaultColor](QWidget *element, const TXmlNode &parent) {
+                ReadElementFont(parent.Find("Font"), element, defaultColor);
+            },
+            [](const QWidget *element, TXmlNode parent) { WriteElementFont(parent.FindOrCreate("Font"), element); },
+            [](const QWidget *element) {
+                return QVariant(QVariantList{element->font(), FontColor(element, clBlack)});
+            },
+            [](QWidget *element, const QVariant &value) {
+                const QVariantList font = value.toList();
+                SetFontIfChanged(element, font.value(0).value<QFont>());
+                SetFontColor(element, font.value(1).value<TColor>());
+            }};
 }
 
-void WriteBoxNodes(TXmlNode node, const QWidget *control)
+TPropertyBinding TabOrder()
 {
-    TXMLLink::WriteColor(node.FindOrCreate("Color"), ControlColor(control, clWhite));
-    WriteTabOrder(node, control);
-    WriteElementFont(node.FindOrCreate("Font"), control);
+    return {"TabOrder", TNodePlace::Layout,
+            [](QWidget *element, const TXmlNode &parent) { ReadTabOrder(parent, element); },
+            [](const QWidget *element, TXmlNode parent) { WriteTabOrder(parent, element); },
+            [](const QWidget *element) { return QVariant(TabOrderOf(element)); },
+            [](QWidget *element, const QVariant &value) { SetTabOrder(element, value.toInt()); }};
 }
 
-void WriteCheckedValues(TXmlNode replyNode, bool checked)
+TPropertyBinding ControlColour()
 {
-    replyNode.FindOrCreate("Checked").SetText(BoolToText(checked));
-    replyNode.FindOrCreate("Value").SetText(checked ? QStringLiteral("1") : QStringLiteral("0"));
+    return Value<QWidget, TColor>(
+        "Color", TNodePlace::Layout, [](const QWidget &element) { return ControlColor(&element, clWhite); },
+        [](QWidget &element, TColor color) { SetControlColor(&element, color); },
+        [](const QString &text) { return TextToColor(text, clWhite); }, ColorToText);
 }
+
+} // namespace Bind

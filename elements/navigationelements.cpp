@@ -18,6 +18,43 @@ QStringList PageCaptionTexts(const TVxFrame &frame)
     return captions;
 }
 
+const TPropertyTable &PageListProperties()
+{
+    using E = TVxPageList;
+    static const TPropertyTable properties{
+        Bind::Font(),
+        Bind::Integer<E>("ItemHeight", 16, &E::ItemHeight, &E::SetItemHeight),
+        Bind::Colour<E>("Color", clWhite, &E::Color, &E::SetColor),
+        Bind::Colour<E>("SelectedColor", clWhite, &E::SelectedColor, &E::SetSelectedColor),
+        Bind::Colour<E>("SelectedFontColor", clBlack, &E::SelectedFontColor, &E::SetSelectedFontColor),
+        Bind::Styles<E>("SelectedFontStyles", &E::SelectedFontStyles, &E::SetSelectedFontStyles),
+        Bind::Boolean<E>("Indicator", true, &E::Indicator, &E::SetIndicator),
+    };
+    return properties;
+}
+
+const TPropertyTable &TabRowProperties()
+{
+    using E = TVxTabRow;
+    static const TPropertyTable properties{
+        Bind::Font(),
+        Bind::Colour<E>("Color", clWhite, &E::BackgroundColor, &E::SetBackgroundColor),
+        Bind::Colour<E>("SelectedColor", clSilver, &E::SelectedColor, &E::SetSelectedColor),
+        Bind::Colour<E>("UnSelectedColor", clWhite, &E::UnselectedColor, &E::SetUnselectedColor),
+    };
+    return properties;
+}
+
+const TPropertyTable &NavButtonProperties()
+{
+    using E = TVxNavButton;
+    static const TPropertyTable properties{
+        Bind::Integer<E>("PageIndex", 0, &E::PageIndex, &E::SetPageIndex),
+        Bind::Text<E>("Caption", &E::text, &E::setText),
+    };
+    return properties;
+}
+
 } // namespace
 
 // ---------------------------------------------------------------- page list
@@ -26,22 +63,19 @@ TVxPageList::TVxPageList(QObject *owner)
 {
     InitElement(this, owner);
     SetElementFont(this);
-    m_link = new TVxPageListLink(this);
-    m_link->DoFloat = true;
-    m_link->OnPagesChanged = [this](TXMLLink *) { Fill(); };
-    m_link->OnPageShown = [this](TXMLLink *, TWinPage *) { Follow(); };
-    OnClick = [this](QObject *) { m_link->GotoPage(ItemIndex()); };
+    SetLink(new TXMLLink(this, "TVxPageListLink", &PageListProperties()));
+    Link()->DoFloat = true;
+    Link()->OnPagesChanged = [this](TXMLLink *) { Fill(); };
+    Link()->OnPageShown = [this](TXMLLink *, TWinPage *) { Follow(); };
+    OnClick = [this](QObject *) { Link()->GotoPage(ItemIndex()); };
     // A list placed by the designer or created by a load shows the pages as
     // soon as the current event has been handled.
     TDelayObject::Create(0, [this] { Fill(); }, this);
 }
 
-bool TVxPageList::DoFloat() const { return m_link->DoFloat; }
-void TVxPageList::SetDoFloat(bool value) { m_link->DoFloat = value; }
-
 void TVxPageList::Fill()
 {
-    if (const TVxFrame *frame = m_link->Frame()) {
+    if (const TVxFrame *frame = Link()->Frame()) {
         SetItems(PageCaptionTexts(*frame));
         SetItemIndex(frame->ActivePageIndex());
     }
@@ -49,42 +83,8 @@ void TVxPageList::Fill()
 
 void TVxPageList::Follow()
 {
-    if (const TVxFrame *frame = m_link->Frame())
+    if (const TVxFrame *frame = Link()->Frame())
         SetItemIndex(frame->ActivePageIndex());
-}
-
-TVxPageListLink::TVxPageListLink(TVxPageList *list) : TXMLLink(list, "TVxPageListLink"), m_list(list) {}
-
-void TVxPageListLink::ReadXml()
-{
-    TXMLLink::ReadXml();
-    ReadElementFont(Node.Find("Font"), m_list);
-    m_list->SetItemHeight(TextToInt(Node.Find("ItemHeight").Text(), 16));
-    m_list->SetColor(ReadColor(Node.Find("Color"), clWhite));
-    m_list->SetSelectedColor(ReadColor(Node.Find("SelectedColor"), clWhite));
-    m_list->SetSelectedFontColor(ReadColor(Node.Find("SelectedFontColor"), clBlack));
-    m_list->SetSelectedFontStyles(TextToStyles(Node.Find("SelectedFontStyles").Text()));
-    m_list->SetIndicator(ElementTextToBool(Node.Find("Indicator").Text(), true));
-}
-
-void TVxPageListLink::WriteXml()
-{
-    TXMLLink::WriteXml();
-    if (!(WriteFlags & ffLayout))
-        return;
-    WriteElementFont(Node.FindOrCreate("Font"), m_list);
-    Node.FindOrCreate("ItemHeight").SetText(IntToText(m_list->ItemHeight()));
-    WriteColor(Node.FindOrCreate("Color"), m_list->Color());
-    WriteColor(Node.FindOrCreate("SelectedColor"), m_list->SelectedColor());
-    WriteColor(Node.FindOrCreate("SelectedFontColor"), m_list->SelectedFontColor());
-    Node.FindOrCreate("SelectedFontStyles").SetText(StylesToText(m_list->SelectedFontStyles()));
-    Node.FindOrCreate("Indicator").SetText(BoolToText(m_list->Indicator()));
-}
-
-void TVxPageListLink::PageChanged(TWinPage *page)
-{
-    TXMLLink::PageChanged(page);
-    FloatTo(page);
 }
 
 // ---------------------------------------------------------------- tab row
@@ -94,20 +94,17 @@ TVxTabRow::TVxTabRow(QObject *owner)
     InitElement(this, owner);
     SetElementFont(this);
     m_align = new TBottomAlign(this);
-    m_link = new TVxTabRowLink(this);
-    m_link->DoFloat = true;
-    m_link->OnPagesChanged = [this](TXMLLink *) { Fill(); };
-    m_link->OnPageShown = [this](TXMLLink *, TWinPage *) { Follow(); };
-    OnClick = [this](QObject *) { m_link->GotoPage(TabIndex()); };
+    SetLink(new TXMLLink(this, "TVxTabRowLink", &TabRowProperties()));
+    Link()->DoFloat = true;
+    Link()->OnPagesChanged = [this](TXMLLink *) { Fill(); };
+    Link()->OnPageShown = [this](TXMLLink *, TWinPage *) { Follow(); };
+    OnClick = [this](QObject *) { Link()->GotoPage(TabIndex()); };
     TDelayObject::Create(0, [this] { Fill(); }, this);
 }
 
-bool TVxTabRow::DoFloat() const { return m_link->DoFloat; }
-void TVxTabRow::SetDoFloat(bool value) { m_link->DoFloat = value; }
-
 void TVxTabRow::Fill()
 {
-    if (const TVxFrame *frame = m_link->Frame()) {
+    if (const TVxFrame *frame = Link()->Frame()) {
         SetTabs(PageCaptionTexts(*frame));
         Follow();
     }
@@ -115,37 +112,9 @@ void TVxTabRow::Fill()
 
 void TVxTabRow::Follow()
 {
-    const TVxFrame *frame = m_link->Frame();
+    const TVxFrame *frame = Link()->Frame();
     if (frame && frame->ActivePageIndex() < Tabs().size())
         SetTabIndex(frame->ActivePageIndex());
-}
-
-TVxTabRowLink::TVxTabRowLink(TVxTabRow *row) : TXMLLink(row, "TVxTabRowLink"), m_row(row) {}
-
-void TVxTabRowLink::ReadXml()
-{
-    TXMLLink::ReadXml();
-    ReadElementFont(Node.Find("Font"), m_row);
-    m_row->SetBackgroundColor(ReadColor(Node.Find("Color"), clWhite));
-    m_row->SetSelectedColor(ReadColor(Node.Find("SelectedColor"), clSilver));
-    m_row->SetUnselectedColor(ReadColor(Node.Find("UnSelectedColor"), clWhite));
-}
-
-void TVxTabRowLink::WriteXml()
-{
-    TXMLLink::WriteXml();
-    if (!(WriteFlags & ffLayout))
-        return;
-    WriteElementFont(Node.FindOrCreate("Font"), m_row);
-    WriteColor(Node.FindOrCreate("Color"), m_row->BackgroundColor());
-    WriteColor(Node.FindOrCreate("SelectedColor"), m_row->SelectedColor());
-    WriteColor(Node.FindOrCreate("UnSelectedColor"), m_row->UnselectedColor());
-}
-
-void TVxTabRowLink::PageChanged(TWinPage *page)
-{
-    TXMLLink::PageChanged(page);
-    FloatTo(page);
 }
 
 // ---------------------------------------------------------------- navigation button
@@ -156,40 +125,13 @@ TVxNavButton::TVxNavButton(QObject *owner)
     SetElementFont(this);
     SetControlColor(this, clSilver);
     resize(75, 25);
-    m_link = new TVxNavButtonLink(this);
-    m_link->OnPagesChanged = [this](TXMLLink *) { Fill(); };
-    connect(this, &QPushButton::clicked, this, [this] { m_link->GotoPage(m_pageIndex); });
+    SetLink(new TXMLLink(this, "TVxNavButtonLink", &NavButtonProperties()));
+    Link()->OnPagesChanged = [this](TXMLLink *) { Fill(); };
+    connect(this, &QPushButton::clicked, this, [this] { Link()->GotoPage(m_pageIndex); });
 }
-
-bool TVxNavButton::DoFloat() const { return m_link->DoFloat; }
-void TVxNavButton::SetDoFloat(bool value) { m_link->DoFloat = value; }
 
 void TVxNavButton::Fill()
 {
-    if (const TVxFrame *frame = m_link->Frame())
+    if (const TVxFrame *frame = Link()->Frame())
         setEnabled(m_pageIndex < frame->PageCount());
-}
-
-TVxNavButtonLink::TVxNavButtonLink(TVxNavButton *button) : TXMLLink(button, "TVxNavButtonLink"), m_button(button) {}
-
-void TVxNavButtonLink::ReadXml()
-{
-    TXMLLink::ReadXml();
-    m_button->SetPageIndex(TextToInt(Node.Find("PageIndex").Text(), 0));
-    m_button->setText(Node.Find("Caption").Text());
-}
-
-void TVxNavButtonLink::WriteXml()
-{
-    TXMLLink::WriteXml();
-    if (!(WriteFlags & ffLayout))
-        return;
-    Node.FindOrCreate("PageIndex").SetText(IntToText(m_button->PageIndex()));
-    Node.FindOrCreate("Caption").SetText(m_button->text());
-}
-
-void TVxNavButtonLink::PageChanged(TWinPage *page)
-{
-    TXMLLink::PageChanged(page);
-    FloatTo(page);
 }

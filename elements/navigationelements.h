@@ -4,19 +4,17 @@
 
 #include "controls/pagelist.h"
 #include "controls/tabrow.h"
+#include "core/element.h"
 #include "core/xmllink.h"
 
 class TBottomAlign;
-class TVxNavButtonLink;
-class TVxPageListLink;
-class TVxTabRowLink;
 
 // The elements that move between the pages of a form from inside the form.
 // The page list and the tab row show the page captions and follow the shown
 // page; all three show the page the user picks through their link, so the
 // frame, its page menu and every other navigation element agree on it.
 
-class TVxPageList : public TPageList
+class TVxPageList : public TPageList, public TElement<TXMLLink>
 {
     Q_OBJECT
     Q_PROPERTY(bool DoFloat READ DoFloat WRITE SetDoFloat)
@@ -24,33 +22,13 @@ class TVxPageList : public TPageList
 public:
     explicit TVxPageList(QObject *owner);
 
-    bool DoFloat() const;
-    void SetDoFloat(bool value);
-    TVxPageListLink *Link() const { return m_link; }
-
 private:
     void Fill();
     void Follow();
-
-    TVxPageListLink *m_link;
-};
-
-class TVxPageListLink : public TXMLLink
-{
-    Q_OBJECT
-public:
-    explicit TVxPageListLink(TVxPageList *list);
-
-    void ReadXml() override;
-    void WriteXml() override;
-    void PageChanged(TWinPage *page) override;
-
-private:
-    TVxPageList *m_list;
 };
 
 // Sits at the bottom edge of its page, as wide as the page.
-class TVxTabRow : public TTabrow
+class TVxTabRow : public TTabrow, public TElement<TXMLLink>
 {
     Q_OBJECT
     Q_PROPERTY(bool DoFloat READ DoFloat WRITE SetDoFloat)
@@ -58,34 +36,15 @@ class TVxTabRow : public TTabrow
 public:
     explicit TVxTabRow(QObject *owner);
 
-    bool DoFloat() const;
-    void SetDoFloat(bool value);
-    TVxTabRowLink *Link() const { return m_link; }
-
 private:
     void Fill();
     void Follow();
 
     TBottomAlign *m_align;
-    TVxTabRowLink *m_link;
-};
-
-class TVxTabRowLink : public TXMLLink
-{
-    Q_OBJECT
-public:
-    explicit TVxTabRowLink(TVxTabRow *row);
-
-    void ReadXml() override;
-    void WriteXml() override;
-    void PageChanged(TWinPage *page) override;
-
-private:
-    TVxTabRow *m_row;
 };
 
 // Shows one page; it is disabled while the form has no page of that index.
-class TVxNavButton : public QPushButton
+class TVxNavButton : public QPushButton, public TElement<TXMLLink>
 {
     Q_OBJECT
     Q_PROPERTY(bool DoFloat READ DoFloat WRITE SetDoFloat)
@@ -95,9 +54,6 @@ class TVxNavButton : public QPushButton
 public:
     explicit TVxNavButton(QObject *owner);
 
-    bool DoFloat() const;
-    void SetDoFloat(bool value);
-    TVxNavButtonLink *Link() const { return m_link; }
     // Takes effect on the enabled state with the next change of the pages.
     int PageIndex() const { return m_pageIndex; }
     void SetPageIndex(int index) { m_pageIndex = index; }
@@ -106,19 +62,4 @@ private:
     void Fill();
 
     int m_pageIndex = 0;
-    TVxNavButtonLink *m_link;
-};
-
-class TVxNavButtonLink : public TXMLLink
-{
-    Q_OBJECT
-public:
-    explicit TVxNavButtonLink(TVxNavButton *button);
-
-    void ReadXml() override;
-    void WriteXml() override;
-    void PageChanged(TWinPage *page) override;
-
-private:
-    TVxNavButton *m_button;
 };

@@ -12,6 +12,42 @@ bool Designing(const TXMLLink *link)
     return link->Frame() && link->Frame()->Designing();
 }
 
+const TPropertyTable &TextValidateProperties()
+{
+    using E = TVxTextValidate;
+    static const TPropertyTable properties(TVxValidateLink::Nodes({
+        Bind::Integer<E>("MinLength", 0, &E::MinLength, &E::SetMinLength),
+        Bind::Integer<E>("MaxLength", 50, &E::MaxLength, &E::SetMaxLength),
+    }));
+    return properties;
+}
+
+const TPropertyTable &NumberValidateProperties()
+{
+    using E = TVxNumberValidate;
+    static const TPropertyTable properties(TVxValidateLink::Nodes({
+        Bind::Boolean<E>("AllowDecimals", false, &E::AllowDecimals, &E::SetAllowDecimals),
+        Bind::Boolean<E>("AllowNegative", false, &E::AllowNegative, &E::SetAllowNegative),
+    }));
+    return properties;
+}
+
+const TPropertyTable &DateValidateProperties()
+{
+    using E = TVxDateValidate;
+    static const TPropertyTable properties(TVxValidateLink::Nodes({
+        Bind::Boolean<E>("WeekNumbers", false, &E::WeekNumbers, &E::SetWeekNumbers),
+        Bind::Boolean<E>("ShowToday", false, &E::ShowToday, &E::SetShowToday),
+    }));
+    return properties;
+}
+
+const TPropertyTable &CheckValidateProperties()
+{
+    static const TPropertyTable properties(TVxValidateLink::Nodes({}));
+    return properties;
+}
+
 } // namespace
 
 // ---------------------------------------------------------------- elements
@@ -19,12 +55,12 @@ bool Designing(const TXMLLink *link)
 TVxTextValidate::TVxTextValidate(QObject *owner)
 {
     InitElement(this, owner);
-    m_link = new TVxTextValidateLink(this);
+    SetLink(new TVxValidateLink(this, "TVxTextValidateLink", &TextValidateProperties()));
 }
 
 void TVxTextValidate::Click()
 {
-    if (!Designing(m_link))
+    if (!Designing(Link()))
         TStringValidate::Click();
 }
 
@@ -38,62 +74,58 @@ int TVxTextValidate::TextLength() const
 TVxNumberValidate::TVxNumberValidate(QObject *owner)
 {
     InitElement(this, owner);
-    m_link = new TVxNumberValidateLink(this);
+    SetLink(new TVxValidateLink(this, "TVxNumberValidateLink", &NumberValidateProperties()));
 }
 
 void TVxNumberValidate::Click()
 {
-    if (!Designing(m_link))
+    if (!Designing(Link()))
         TNumberValidate::Click();
 }
 
 TVxDateValidate::TVxDateValidate(QObject *owner)
 {
     InitElement(this, owner);
-    m_link = new TVxDateValidateLink(this);
+    SetLink(new TVxValidateLink(this, "TVxDateValidateLink", &DateValidateProperties()));
 }
 
 void TVxDateValidate::Click()
 {
-    if (!Designing(m_link))
+    if (!Designing(Link()))
         TDateValidate::Click();
 }
 
 TVxCheckValidate::TVxCheckValidate(QObject *owner)
 {
     InitElement(this, owner);
-    m_link = new TVxCheckValidateLink(this);
+    SetLink(new TVxValidateLink(this, "TVxCheckValidateLink", &CheckValidateProperties()));
 }
 
 void TVxCheckValidate::Click()
 {
-    if (!Designing(m_link))
+    if (!Designing(Link()))
         TCheckValidate::Click();
 }
 
 // ---------------------------------------------------------------- common link
 
-TVxValidateLink::TVxValidateLink(TVerifyButton *button, const char *linkClassName)
-    : TXMLWLink(button, linkClassName), m_button(button)
+TVxValidateLink::TVxValidateLink(TVerifyButton *button, const char *linkClassName,
+                                 const TPropertyTable *properties)
+    : TXMLWLink(button, linkClassName, properties), m_button(button)
 {
 }
 
-void TVxValidateLink::ReadXml()
+std::vector<TPropertyBinding> TVxValidateLink::Nodes(std::initializer_list<TPropertyBinding> own)
 {
-    TXMLWLink::ReadXml();
-    m_button->SetRequired(ElementTextToBool(Node.Find("Required").Text(), false));
-    m_button->SetMyControl(Node.Find("MyControl").Text());
-}
-
-void TVxValidateLink::WriteXml()
-{
-    TXMLWLink::WriteXml();
-    if (WriteFlags & ffLayout) {
-        Node.FindOrCreate("Required").SetText(BoolToText(m_button->Required()));
-        Node.FindOrCreate("MyControl").SetText(m_button->MyControl());
-    }
-    if (WriteFlags & ffValues)
-        ReplyNode.FindOrCreate("Value").SetText(FloatToText(m_button->Value()));
+    using E = TVerifyButton;
+    std::vector<TPropertyBinding> nodes{
+        Bind::Boolean<E>("Required", false, &E::Required, &E::SetRequired),
+        Bind::Text<E>("MyControl", &E::MyControl, &E::SetMyControl),
+    };
+    nodes.insert(nodes.end(), own);
+    nodes.push_back(Bind::Report<E>("Value", TNodePlace::Reply,
+                                    [](const E &button) { return FloatToText(button.Value()); }));
+    return nodes;
 }
 
 bool TVxValidateLink::Validate()
@@ -102,82 +134,7 @@ bool TVxValidateLink::Validate()
     return valid || !m_button->Required();
 }
 
-void TVxValidateLink::PageChanged(TWinPage *page)
-{
-    FloatTo(page);
-}
-
 void TVxValidateLink::Loaded()
 {
     m_button->LinkControl();
-}
-
-// ---------------------------------------------------------------- links
-
-TVxTextValidateLink::TVxTextValidateLink(TVxTextValidate *validate)
-    : TVxValidateLink(validate, "TVxTextValidateLink"), m_validate(validate)
-{
-}
-
-void TVxTextValidateLink::ReadXml()
-{
-    TVxValidateLink::ReadXml();
-    m_validate->SetMinLength(TextToInt(Node.Find("MinLength").Text(), 0));
-    m_validate->SetMaxLength(TextToInt(Node.Find("MaxLength").Text(), 50));
-}
-
-void TVxTextValidateLink::WriteXml()
-{
-    TVxValidateLink::WriteXml();
-    if (WriteFlags & ffLayout) {
-        Node.FindOrCreate("MinLength").SetText(IntToText(m_validate->MinLength()));
-        Node.FindOrCreate("MaxLength").SetText(IntToText(m_validate->MaxLength()));
-    }
-}
-
-TVxNumberValidateLink::TVxNumberValidateLink(TVxNumberValidate *validate)
-    : TVxValidateLink(validate, "TVxNumberValidateLink"), m_validate(validate)
-{
-}
-
-void TVxNumberValidateLink::ReadXml()
-{
-    TVxValidateLink::ReadXml();
-    m_validate->SetAllowDecimals(ElementTextToBool(Node.Find("AllowDecimals").Text(), false));
-    m_validate->SetAllowNegative(ElementTextToBool(Node.Find("AllowNegative").Text(), false));
-}
-
-void TVxNumberValidateLink::WriteXml()
-{
-    TVxValidateLink::WriteXml();
-    if (WriteFlags & ffLayout) {
-        Node.FindOrCreate("AllowDecimals").SetText(BoolToText(m_validate->AllowDecimals()));
-        Node.FindOrCreate("AllowNegative").SetText(BoolToText(m_validate->AllowNegative()));
-    }
-}
-
-TVxDateValidateLink::TVxDateValidateLink(TVxDateValidate *validate)
-    : TVxValidateLink(validate, "TVxDateValidateLink"), m_validate(validate)
-{
-}
-
-void TVxDateValidateLink::ReadXml()
-{
-    TVxValidateLink::ReadXml();
-    m_validate->SetWeekNumbers(ElementTextToBool(Node.Find("WeekNumbers").Text(), false));
-    m_validate->SetShowToday(ElementTextToBool(Node.Find("ShowToday").Text(), false));
-}
-
-void TVxDateValidateLink::WriteXml()
-{
-    TVxValidateLink::WriteXml();
-    if (WriteFlags & ffLayout) {
-        Node.FindOrCreate("WeekNumbers").SetText(BoolToText(m_validate->WeekNumbers()));
-        Node.FindOrCreate("ShowToday").SetText(BoolToText(m_validate->ShowToday()));
-    }
-}
-
-TVxCheckValidateLink::TVxCheckValidateLink(TVxCheckValidate *validate)
-    : TVxValidateLink(validate, "TVxCheckValidateLink")
-{
 }

@@ -1,6 +1,8 @@
 #pragma once
 
 #include "controls/verifybutton.h"
+#include "core/element.h"
+#include "core/propertybinding.h"
 #include "core/xmllink.h"
 
 // The validation elements: buttons beside input elements that check their
@@ -8,81 +10,29 @@
 // value they checked. Each binds to its input element by name once the
 // whole form has been read.
 
-// What the four validation links share: "Required" and "MyControl", the
-// binding after a load and the "Value" reply.
+// The link of the four validation elements: besides the button's own nodes
+// ("Required", "MyControl", then those of its kind, then the "Value" reply) it
+// binds the button after a load and answers for it when the form is validated.
 class TVxValidateLink : public TXMLWLink
 {
     Q_OBJECT
 public:
-    void ReadXml() override;
-    void WriteXml() override;
+    TVxValidateLink(TVerifyButton *button, const char *linkClassName, const TPropertyTable *properties);
     // Refreshes the button's mark in every case; only a required element
     // can refuse the form.
     bool Validate() override;
-    void PageChanged(TWinPage *page) override;
     void Loaded() override;
 
-protected:
-    TVxValidateLink(TVerifyButton *button, const char *linkClassName);
+    // The table of a validation element with Own as the nodes of its kind.
+    static std::vector<TPropertyBinding> Nodes(std::initializer_list<TPropertyBinding> own);
 
 private:
     TVerifyButton *m_button;
 };
 
-class TVxTextValidate;
-class TVxNumberValidate;
-class TVxDateValidate;
-class TVxCheckValidate;
-
-class TVxTextValidateLink : public TVxValidateLink
-{
-    Q_OBJECT
-public:
-    explicit TVxTextValidateLink(TVxTextValidate *validate);
-
-    void ReadXml() override;
-    void WriteXml() override;
-
-private:
-    TVxTextValidate *m_validate;
-};
-
-class TVxNumberValidateLink : public TVxValidateLink
-{
-    Q_OBJECT
-public:
-    explicit TVxNumberValidateLink(TVxNumberValidate *validate);
-
-    void ReadXml() override;
-    void WriteXml() override;
-
-private:
-    TVxNumberValidate *m_validate;
-};
-
-class TVxDateValidateLink : public TVxValidateLink
-{
-    Q_OBJECT
-public:
-    explicit TVxDateValidateLink(TVxDateValidate *validate);
-
-    void ReadXml() override;
-    void WriteXml() override;
-
-private:
-    TVxDateValidate *m_validate;
-};
-
-class TVxCheckValidateLink : public TVxValidateLink
-{
-    Q_OBJECT
-public:
-    explicit TVxCheckValidateLink(TVxCheckValidate *validate);
-};
-
 // In the designer a click neither checks nor opens the calendar.
 
-class TVxTextValidate : public TStringValidate
+class TVxTextValidate : public TStringValidate, public TElement<TVxValidateLink>
 {
     Q_OBJECT
     Q_PROPERTY(bool DoFloat READ DoFloat WRITE SetDoFloat)
@@ -90,21 +40,14 @@ class TVxTextValidate : public TStringValidate
 public:
     explicit TVxTextValidate(QObject *owner);
 
-    bool DoFloat() const { return m_link->DoFloat; }
-    void SetDoFloat(bool value) { m_link->DoFloat = value; }
-    TVxTextValidateLink *Link() const { return m_link; }
-
     void Click() override;
 
 protected:
     // A memo's text is its lines joined by CR LF, as the form file keeps it.
     int TextLength() const override;
-
-private:
-    TVxTextValidateLink *m_link;
 };
 
-class TVxNumberValidate : public TNumberValidate
+class TVxNumberValidate : public TNumberValidate, public TElement<TVxValidateLink>
 {
     Q_OBJECT
     Q_PROPERTY(bool DoFloat READ DoFloat WRITE SetDoFloat)
@@ -112,17 +55,10 @@ class TVxNumberValidate : public TNumberValidate
 public:
     explicit TVxNumberValidate(QObject *owner);
 
-    bool DoFloat() const { return m_link->DoFloat; }
-    void SetDoFloat(bool value) { m_link->DoFloat = value; }
-    TVxNumberValidateLink *Link() const { return m_link; }
-
     void Click() override;
-
-private:
-    TVxNumberValidateLink *m_link;
 };
 
-class TVxDateValidate : public TDateValidate
+class TVxDateValidate : public TDateValidate, public TElement<TVxValidateLink>
 {
     Q_OBJECT
     Q_PROPERTY(bool DoFloat READ DoFloat WRITE SetDoFloat)
@@ -130,17 +66,10 @@ class TVxDateValidate : public TDateValidate
 public:
     explicit TVxDateValidate(QObject *owner);
 
-    bool DoFloat() const { return m_link->DoFloat; }
-    void SetDoFloat(bool value) { m_link->DoFloat = value; }
-    TVxDateValidateLink *Link() const { return m_link; }
-
     void Click() override;
-
-private:
-    TVxDateValidateLink *m_link;
 };
 
-class TVxCheckValidate : public TCheckValidate
+class TVxCheckValidate : public TCheckValidate, public TElement<TVxValidateLink>
 {
     Q_OBJECT
     Q_PROPERTY(bool DoFloat READ DoFloat WRITE SetDoFloat)
@@ -148,12 +77,5 @@ class TVxCheckValidate : public TCheckValidate
 public:
     explicit TVxCheckValidate(QObject *owner);
 
-    bool DoFloat() const { return m_link->DoFloat; }
-    void SetDoFloat(bool value) { m_link->DoFloat = value; }
-    TVxCheckValidateLink *Link() const { return m_link; }
-
     void Click() override;
-
-private:
-    TVxCheckValidateLink *m_link;
 };

@@ -6,6 +6,30 @@
 #include "elements/elementnodes.h"
 #include "xml/xmlvalues.h"
 
+namespace {
+
+const TPropertyTable &DropDownProperties()
+{
+    using E = TVxDropDown;
+    static const TPropertyTable properties{
+        Bind::ControlColour(),
+        Bind::TabOrder(),
+        Bind::Font(),
+        Bind::StringList<E>("Items", "Item%1", &E::Items, &E::SetItems),
+        // An index out of the list's range leaves nothing selected.
+        Bind::Integer<E>("ItemIndex", 0, &E::currentIndex,
+                         [](E &dropDown, int index) {
+                             if (dropDown.count() > 0)
+                                 dropDown.setCurrentIndex(index);
+                         },
+                         TNodePlace::Reply),
+        Bind::Report<E>("Text", TNodePlace::Reply, [](const E &dropDown) { return dropDown.currentText(); }),
+    };
+    return properties;
+}
+
+} // namespace
+
 TVxDropDown::TVxDropDown(QObject *owner)
 {
     InitElement(this, owner);
@@ -14,7 +38,9 @@ TVxDropDown::TVxDropDown(QObject *owner)
     resize(145, 21);
     // Only the user picks through activated; selections made by code do not count.
     connect(this, &QComboBox::activated, this, [this] { Changed = true; });
-    m_link = new TVxDropDownLink(this);
+    SetLink(new TXMLWLink(this, "TVxDropDownLink", &DropDownProperties()));
+    Link()->IsModified = [this] { return Changed; };
+    Link()->ForgetModified = [this] { Changed = false; };
 }
 
 void TVxDropDown::changeEvent(QEvent *event)
@@ -36,48 +62,16 @@ void TVxDropDown::changeEvent(QEvent *event)
     QComboBox::changeEvent(event);
 }
 
-TVxDropDownLink::TVxDropDownLink(TVxDropDown *dropDown) : TXMLWLink(dropDown, "TVxDropDownLink"), m_dropDown(dropDown)
+QStringList TVxDropDown::Items() const
 {
+    QStringList items;
+    for (int i = 0; i < count(); ++i)
+        items.append(itemText(i));
+    return items;
 }
 
-void TVxDropDownLink::ReadXml()
+void TVxDropDown::SetItems(const QStringList &items)
 {
-    TXMLWLink::ReadXml();
-    ReadBoxNodes(Node, m_dropDown);
-    m_dropDown->clear();
-    for (const TXmlNode &item : Node.Find("Items").Children())
-        m_dropDown->addItem(item.Text());
-    // An index out of the list's range leaves nothing selected.
-    if (m_dropDown->count() > 0)
-        m_dropDown->setCurrentIndex(TextToInt(ReplyNode.Find("ItemIndex").Text(), 0));
-}
-
-void TVxDropDownLink::WriteXml()
-{
-    TXMLWLink::WriteXml();
-    if (WriteFlags & ffLayout) {
-        WriteBoxNodes(Node, m_dropDown);
-        TXmlNode items = Node.FindOrCreate("Items");
-        for (int i = 0; i < m_dropDown->count(); ++i)
-            items.FindOrCreate(QStringLiteral("Item%1").arg(i)).SetText(m_dropDown->itemText(i));
-    }
-    if (WriteFlags & ffValues) {
-        ReplyNode.FindOrCreate("ItemIndex").SetText(IntToText(m_dropDown->currentIndex()));
-        ReplyNode.FindOrCreate("Text").SetText(m_dropDown->currentText());
-    }
-}
-
-bool TVxDropDownLink::Modified() const
-{
-    return m_dropDown->Changed;
-}
-
-void TVxDropDownLink::ClearModified()
-{
-    m_dropDown->Changed = false;
-}
-
-void TVxDropDownLink::PageChanged(TWinPage *page)
-{
-    FloatTo(page);
+    clear();
+    addItems(items);
 }

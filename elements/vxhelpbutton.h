@@ -1,26 +1,11 @@
 #pragma once
 
 #include "controls/helpbutton.h"
+#include "core/element.h"
 #include "core/xmllink.h"
 
-class TVxHelpButton;
-
-class TVxHelpButtonLink : public TXMLLink
-{
-    Q_OBJECT
-public:
-    explicit TVxHelpButtonLink(TVxHelpButton *button);
-
-    void ReadXml() override;
-    void WriteXml() override;
-    void PageChanged(TWinPage *page) override { FloatTo(page); }
-
-private:
-    TVxHelpButton *m_button;
-};
-
 // A small information button that pops up a note about the form.
-class TVxHelpButton : public THelpButton
+class TVxHelpButton : public THelpButton, public TElement<TXMLLink>
 {
     Q_OBJECT
     Q_PROPERTY(bool DoFloat READ DoFloat WRITE SetDoFloat)
@@ -30,11 +15,4 @@ class TVxHelpButton : public THelpButton
     Q_PROPERTY(QString Text READ Text WRITE SetText)
 public:
     explicit TVxHelpButton(QObject *owner);
-
-    bool DoFloat() const { return m_link->DoFloat; }
-    void SetDoFloat(bool value) { m_link->DoFloat = value; }
-    TVxHelpButtonLink *Link() const { return m_link; }
-
-private:
-    TVxHelpButtonLink *m_link;
 };

@@ -3,6 +3,22 @@
 #include "core/element.h"
 #include "elements/elementnodes.h"
 
+namespace {
+
+const TPropertyTable &MemoProperties()
+{
+    using E = TVxMemo;
+    static const TPropertyTable properties{
+        Bind::ControlColour(),
+        Bind::TabOrder(),
+        Bind::Font(),
+        Bind::Text<E>("Text", &E::Lines, &E::SetLines, TNodePlace::Reply),
+    };
+    return properties;
+}
+
+} // namespace
+
 TVxMemo::TVxMemo(QObject *owner)
 {
     InitElement(this, owner);
@@ -11,7 +27,9 @@ TVxMemo::TVxMemo(QObject *owner)
     // Tab goes on to the next element of the form, as in every other field;
     // a memo takes no tab characters.
     setTabChangesFocus(true);
-    m_link = new TVxMemoLink(this);
+    SetLink(new TXMLWLink(this, "TVxMemoLink", &MemoProperties()));
+    Link()->IsModified = [this] { return document()->isModified(); };
+    Link()->ForgetModified = [this] { document()->setModified(false); };
 }
 
 QString TVxMemo::Lines() const
@@ -28,37 +46,4 @@ void TVxMemo::SetLines(const QString &text)
     plain.replace(QLatin1Char('\r'), QLatin1Char('\n'));
     setPlainText(plain);
     document()->setModified(false);
-}
-
-TVxMemoLink::TVxMemoLink(TVxMemo *memo) : TXMLWLink(memo, "TVxMemoLink"), m_memo(memo) {}
-
-void TVxMemoLink::ReadXml()
-{
-    TXMLWLink::ReadXml();
-    ReadBoxNodes(Node, m_memo);
-    m_memo->SetLines(ReplyNode.Find("Text").Text());
-}
-
-void TVxMemoLink::WriteXml()
-{
-    TXMLWLink::WriteXml();
-    if (WriteFlags & ffLayout)
-        WriteBoxNodes(Node, m_memo);
-    if (WriteFlags & ffValues)
-        ReplyNode.FindOrCreate("Text").SetText(m_memo->Lines());
-}
-
-bool TVxMemoLink::Modified() const
-{
-    return m_memo->document()->isModified();
-}
-
-void TVxMemoLink::ClearModified()
-{
-    m_memo->document()->setModified(false);
-}
-
-void TVxMemoLink::PageChanged(TWinPage *page)
-{
-    FloatTo(page);
 }

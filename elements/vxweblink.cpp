@@ -4,6 +4,21 @@
 #include "core/vxframe.h"
 #include "elements/elementnodes.h"
 
+namespace {
+
+const TPropertyTable &WebLinkProperties()
+{
+    using E = TVxWebLink;
+    static const TPropertyTable properties{
+        Bind::Text<E>("Caption", &E::Caption, &E::SetCaption),
+        Bind::Text<E>("URL", &E::URL, &E::SetURL),
+        Bind::Font(),
+    };
+    return properties;
+}
+
+} // namespace
+
 TVxWebLink::TVxWebLink(QObject *owner)
 {
     InitElement(this, owner);
@@ -12,32 +27,12 @@ TVxWebLink::TVxWebLink(QObject *owner)
     f.setFamily(DefaultElementFont().family());
     f.setPointSize(DefaultElementFont().pointSize());
     setFont(f);
-    m_link = new TVxWebLinkLink(this);
+    SetLink(new TXMLLink(this, "TVxWebLinkLink", &WebLinkProperties()));
 }
 
 void TVxWebLink::Click()
 {
-    if (m_link->Frame() && m_link->Frame()->Designing())
+    if (Link()->Frame() && Link()->Frame()->Designing())
         return;
     TJURL::Click();
-}
-
-TVxWebLinkLink::TVxWebLinkLink(TVxWebLink *webLink) : TXMLLink(webLink, "TVxWebLinkLink"), m_webLink(webLink) {}
-
-void TVxWebLinkLink::ReadXml()
-{
-    TXMLLink::ReadXml();
-    m_webLink->SetCaption(Node.Find("Caption").Text());
-    m_webLink->SetURL(Node.Find("URL").Text());
-    ReadElementFont(Node.Find("Font"), m_webLink);
-}
-
-void TVxWebLinkLink::WriteXml()
-{
-    TXMLLink::WriteXml();
-    if (!(WriteFlags & ffLayout))
-        return;
-    Node.FindOrCreate("Caption").SetText(m_webLink->Caption());
-    Node.FindOrCreate("URL").SetText(m_webLink->URL());
-    WriteElementFont(Node.FindOrCreate("Font"), m_webLink);
 }

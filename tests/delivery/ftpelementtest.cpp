@@ -11,7 +11,7 @@
 #include "base/componentquery.h"
 #include "core/vxframe.h"
 #include "delivery/ftpuploader.h"
-#include "elements/actionelements.h"
+#include "elements/deliverybuttons.h"
 #include "ftptestserver.h"
 #include "support/testsupport.h"
 

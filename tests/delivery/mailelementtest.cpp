@@ -11,7 +11,7 @@
 #include "base/componentquery.h"
 #include "base/filemanager.h"
 #include "core/vxframe.h"
-#include "elements/actionelements.h"
+#include "elements/deliverybuttons.h"
 #include "recordingmailer.h"
 #include "support/testsupport.h"
 

@@ -7,7 +7,7 @@
 #include "base/componentquery.h"
 #include "base/zipper.h"
 #include "core/vxframe.h"
-#include "elements/actionelements.h"
+#include "elements/deliverybuttons.h"
 #include "support/testsupport.h"
 
 namespace {

@@ -12,7 +12,7 @@
 #include "core/elementregistry.h"
 #include "core/vxframe.h"
 #include "delivery/ftpuploader.h"
-#include "elements/actionelements.h"
+#include "elements/deliverybuttons.h"
 #include "elements/vxedit.h"
 #include "elementtestsupport.h"
 #include "support/testsupport.h"

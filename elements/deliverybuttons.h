@@ -2,6 +2,7 @@
 
 #include <QPushButton>
 
+#include "core/element.h"
 #include "core/formfileflags.h"
 #include "core/xmllink.h"
 
@@ -38,19 +39,15 @@ private:
     QString m_oldValue;
 };
 
-class TVxDeliveryButton : public QPushButton
+class TVxDeliveryButton : public QPushButton, public TElement<TXMLLink>
 {
     Q_OBJECT
     Q_PROPERTY(bool DoFloat READ DoFloat WRITE SetDoFloat)
-    Q_PROPERTY(QObject *Link READ LinkObject)
+    Q_PROPERTY(QObject *Link READ Link)
     Q_PROPERTY(QString Caption READ text WRITE setText)
     Q_PROPERTY(QString ResultType READ ResultType WRITE SetResultType)
     Q_PROPERTY(QString ResultMessage READ ResultMessage WRITE SetResultMessage)
 public:
-    bool DoFloat() const { return m_link->DoFloat; }
-    void SetDoFloat(bool value) { m_link->DoFloat = value; }
-    TXMLLink *LinkObject() const { return m_link; }
-
     QString ResultType() const { return m_resultType; }
     void SetResultType(const QString &value) { m_resultType = value; }
     QString ResultMessage() const { return m_resultMessage; }
@@ -58,8 +55,6 @@ public:
 
 protected:
     explicit TVxDeliveryButton(QObject *owner);
-    // Called by the constructor of each button once its link exists.
-    void SetLink(TXMLLink *link) { m_link = link; }
     TVxFrame *Frame() const;
     // The delivery itself, after expiry and validation have passed.
     virtual void Deliver() = 0;
@@ -70,14 +65,9 @@ private:
     // refusal has shown the form's own message.
     bool MayDeliver();
 
-    TXMLLink *m_link = nullptr;
     QString m_resultType = QStringLiteral("vxf");
     QString m_resultMessage = QStringLiteral("Thank you for the reply");
 };
-
-class TVxFileLink;
-class TVxMailLink;
-class TVxFTPLink;
 
 // Saves the form into ResultPath, or with UseDialog where the user chooses.
 class TVxSaveFile : public TVxDeliveryButton
@@ -88,7 +78,6 @@ class TVxSaveFile : public TVxDeliveryButton
 public:
     explicit TVxSaveFile(QObject *owner);
 
-    TVxFileLink *Link() const { return m_link; }
     QString ResultPath() const { return m_resultPath; }
     void SetResultPath(const QString &value) { m_resultPath = value; }
     bool UseDialog() const { return m_useDialog; }
@@ -98,7 +87,6 @@ protected:
     void Deliver() override;
 
 private:
-    TVxFileLink *m_link;
     QString m_resultPath;
     bool m_useDialog = true;
 };
@@ -116,7 +104,6 @@ class TVxSendMail : public TVxDeliveryButton
 public:
     explicit TVxSendMail(QObject *owner);
 
-    TVxMailLink *Link() const { return m_link; }
     QString RecepientName() const { return m_recepientName; }
     void SetRecepientName(const QString &value) { m_recepientName = value; }
     QString RecepientMail() const { return m_recepientMail; }
@@ -132,7 +119,6 @@ protected:
 private:
     static void RemoveOldHandOvers(const QString &folder);
 
-    TVxMailLink *m_link;
     QString m_recepientName;
     QString m_recepientMail;
     QString m_subject;
@@ -152,7 +138,6 @@ class TVxSendFtp : public TVxDeliveryButton
 public:
     explicit TVxSendFtp(QObject *owner);
 
-    TVxFTPLink *Link() const { return m_link; }
     QString Host() const { return m_host; }
     void SetHost(const QString &value) { m_host = value; }
     int Port() const { return m_port; }
@@ -172,49 +157,9 @@ protected:
     void Deliver() override;
 
 private:
-    TVxFTPLink *m_link;
     QString m_host;
     int m_port = 21;
     QString m_path;
     QString m_userName = QStringLiteral("anonymous");
     QString m_password;
-};
-
-class TVxFileLink : public TXMLLink
-{
-    Q_OBJECT
-public:
-    explicit TVxFileLink(TVxSaveFile *button);
-    void ReadXml() override;
-    void WriteXml() override;
-    void PageChanged(TWinPage *page) override;
-
-private:
-    TVxSaveFile *m_button;
-};
-
-class TVxMailLink : public TXMLLink
-{
-    Q_OBJECT
-public:
-    explicit TVxMailLink(TVxSendMail *button);
-    void ReadXml() override;
-    void WriteXml() override;
-    void PageChanged(TWinPage *page) override;
-
-private:
-    TVxSendMail *m_button;
-};
-
-class TVxFTPLink : public TXMLLink
-{
-    Q_OBJECT
-public:
-    explicit TVxFTPLink(TVxSendFtp *button);
-    void ReadXml() override;
-    void WriteXml() override;
-    void PageChanged(TWinPage *page) override;
-
-private:
-    TVxSendFtp *m_button;
 };

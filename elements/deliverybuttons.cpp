@@ -1,4 +1,4 @@
-#include "elements/actionelements.h"
+#include "elements/deliverybuttons.h"
 
 #include <QBuffer>
 #include <QDateTime>
@@ -47,6 +47,59 @@ QString SafeReplyFileName(const TVxFrame &frame, const QString &ext)
     return name.replace(QLatin1String(".."), QLatin1String("_"));
 }
 
+// ---------------------------------------------------------------- property tables
+
+namespace {
+
+const TPropertyTable &SaveFileProperties()
+{
+    using E = TVxSaveFile;
+    static const TPropertyTable properties{
+        Bind::Text<E>("Caption", &E::text, &E::setText),
+        Bind::TabOrder(),
+        Bind::Text<E>("ResultPath", &E::ResultPath, &E::SetResultPath),
+        Bind::Text<E>("ResultMessage", &E::ResultMessage, &E::SetResultMessage),
+        Bind::Text<E>("ResultType", &E::ResultType, &E::SetResultType),
+        Bind::Boolean<E>("UseDialog", true, &E::UseDialog, &E::SetUseDialog),
+    };
+    return properties;
+}
+
+const TPropertyTable &SendMailProperties()
+{
+    using E = TVxSendMail;
+    static const TPropertyTable properties{
+        Bind::Text<E>("Caption", &E::text, &E::setText),
+        Bind::Text<E>("ResultType", &E::ResultType, &E::SetResultType),
+        Bind::Text<E>("RecepientName", &E::RecepientName, &E::SetRecepientName),
+        Bind::Text<E>("RecepientMail", &E::RecepientMail, &E::SetRecepientMail),
+        Bind::Text<E>("Subject", &E::Subject, &E::SetSubject),
+        Bind::Text<E>("Body", &E::Body, &E::SetBody),
+        Bind::Text<E>("ResultMessage", &E::ResultMessage, &E::SetResultMessage),
+        Bind::TabOrder(),
+    };
+    return properties;
+}
+
+const TPropertyTable &SendFtpProperties()
+{
+    using E = TVxSendFtp;
+    static const TPropertyTable properties{
+        Bind::Text<E>("Caption", &E::text, &E::setText),
+        Bind::Text<E>("ResultType", &E::ResultType, &E::SetResultType),
+        Bind::Text<E>("Host", &E::Host, &E::SetHost),
+        Bind::Integer<E>("Port", 21, &E::Port, &E::SetPort),
+        Bind::Text<E>("Path", &E::Path, &E::SetPath),
+        Bind::Text<E>("UserName", &E::UserName, &E::SetUserName),
+        Bind::Text<E>("Password", &E::Password, &E::SetPassword),
+        Bind::Text<E>("ResultMessage", &E::ResultMessage, &E::SetResultMessage),
+        Bind::TabOrder(),
+    };
+    return properties;
+}
+
+} // namespace
+
 // ---------------------------------------------------------------- stamp
 
 TDeliveryStamp::TDeliveryStamp(TValueStrings &info, QString name)
@@ -77,7 +130,7 @@ TVxDeliveryButton::TVxDeliveryButton(QObject *owner)
 
 TVxFrame *TVxDeliveryButton::Frame() const
 {
-    return m_link->Frame();
+    return Link()->Frame();
 }
 
 void TVxDeliveryButton::Clicked()
@@ -114,8 +167,7 @@ bool TVxDeliveryButton::MayDeliver()
 
 TVxSaveFile::TVxSaveFile(QObject *owner) : TVxDeliveryButton(owner)
 {
-    m_link = new TVxFileLink(this);
-    SetLink(m_link);
+    SetLink(new TXMLLink(this, "TVxFileLink", &SaveFileProperties()));
 }
 
 void TVxSaveFile::Deliver()
@@ -150,8 +202,7 @@ void TVxSaveFile::Deliver()
 
 TVxSendMail::TVxSendMail(QObject *owner) : TVxDeliveryButton(owner)
 {
-    m_link = new TVxMailLink(this);
-    SetLink(m_link);
+    SetLink(new TXMLLink(this, "TVxMailLink", &SendMailProperties()));
 }
 
 void TVxSendMail::Deliver()
@@ -198,8 +249,7 @@ void TVxSendMail::RemoveOldHandOvers(const QString &folder)
 
 TVxSendFtp::TVxSendFtp(QObject *owner) : TVxDeliveryButton(owner)
 {
-    m_link = new TVxFTPLink(this);
-    SetLink(m_link);
+    SetLink(new TXMLLink(this, "TVxFTPLink", &SendFtpProperties()));
 }
 
 QString TVxSendFtp::RemoteFolder(const QString &path)
@@ -229,109 +279,4 @@ void TVxSendFtp::Deliver()
         frame->PostPosted();
     else
         stamp.Restore();
-}
-
-// ---------------------------------------------------------------- links
-
-TVxFileLink::TVxFileLink(TVxSaveFile *button) : TXMLLink(button, "TVxFileLink"), m_button(button) {}
-
-void TVxFileLink::ReadXml()
-{
-    TXMLLink::ReadXml();
-    m_button->setText(Node.Find("Caption").Text());
-    ReadTabOrder(Node, m_button);
-    m_button->SetResultPath(Node.Find("ResultPath").Text());
-    m_button->SetResultMessage(Node.Find("ResultMessage").Text());
-    m_button->SetResultType(Node.Find("ResultType").Text());
-    m_button->SetUseDialog(ElementTextToBool(Node.Find("UseDialog").Text(), true));
-}
-
-void TVxFileLink::WriteXml()
-{
-    TXMLLink::WriteXml();
-    if (!(WriteFlags & ffLayout))
-        return;
-    Node.FindOrCreate("Caption").SetText(m_button->text());
-    WriteTabOrder(Node, m_button);
-    Node.FindOrCreate("ResultPath").SetText(m_button->ResultPath());
-    Node.FindOrCreate("ResultMessage").SetText(m_button->ResultMessage());
-    Node.FindOrCreate("ResultType").SetText(m_button->ResultType());
-    Node.FindOrCreate("UseDialog").SetText(BoolToText(m_button->UseDialog()));
-}
-
-void TVxFileLink::PageChanged(TWinPage *page)
-{
-    FloatTo(page);
-}
-
-TVxMailLink::TVxMailLink(TVxSendMail *button) : TXMLLink(button, "TVxMailLink"), m_button(button) {}
-
-void TVxMailLink::ReadXml()
-{
-    TXMLLink::ReadXml();
-    m_button->setText(Node.Find("Caption").Text());
-    m_button->SetResultType(Node.Find("ResultType").Text());
-    m_button->SetRecepientName(Node.Find("RecepientName").Text());
-    m_button->SetRecepientMail(Node.Find("RecepientMail").Text());
-    m_button->SetSubject(Node.Find("Subject").Text());
-    m_button->SetBody(Node.Find("Body").Text());
-    m_button->SetResultMessage(Node.Find("ResultMessage").Text());
-    ReadTabOrder(Node, m_button);
-}
-
-void TVxMailLink::WriteXml()
-{
-    TXMLLink::WriteXml();
-    if (!(WriteFlags & ffLayout))
-        return;
-    Node.FindOrCreate("Caption").SetText(m_button->text());
-    Node.FindOrCreate("ResultType").SetText(m_button->ResultType());
-    Node.FindOrCreate("RecepientName").SetText(m_button->RecepientName());
-    Node.FindOrCreate("RecepientMail").SetText(m_button->RecepientMail());
-    Node.FindOrCreate("Subject").SetText(m_button->Subject());
-    Node.FindOrCreate("Body").SetText(m_button->Body());
-    Node.FindOrCreate("ResultMessage").SetText(m_button->ResultMessage());
-    WriteTabOrder(Node, m_button);
-}
-
-void TVxMailLink::PageChanged(TWinPage *page)
-{
-    FloatTo(page);
-}
-
-TVxFTPLink::TVxFTPLink(TVxSendFtp *button) : TXMLLink(button, "TVxFTPLink"), m_button(button) {}
-
-void TVxFTPLink::ReadXml()
-{
-    TXMLLink::ReadXml();
-    m_button->setText(Node.Find("Caption").Text());
-    m_button->SetResultType(Node.Find("ResultType").Text());
-    m_button->SetHost(Node.Find("Host").Text());
-    m_button->SetPort(TextToInt(Node.Find("Port").Text(), 21));
-    m_button->SetPath(Node.Find("Path").Text());
-    m_button->SetUserName(Node.Find("UserName").Text());
-    m_button->SetPassword(Node.Find("Password").Text());
-    m_button->SetResultMessage(Node.Find("ResultMessage").Text());
-    ReadTabOrder(Node, m_button);
-}
-
-void TVxFTPLink::WriteXml()
-{
-    TXMLLink::WriteXml();
-    if (!(WriteFlags & ffLayout))
-        return;
-    Node.FindOrCreate("Caption").SetText(m_button->text());
-    Node.FindOrCreate("ResultType").SetText(m_button->ResultType());
-    Node.FindOrCreate("Host").SetText(m_button->Host());
-    Node.FindOrCreate("Port").SetText(IntToText(m_button->Port()));
-    Node.FindOrCreate("Path").SetText(m_button->Path());
-    Node.FindOrCreate("UserName").SetText(m_button->UserName());
-    Node.FindOrCreate("Password").SetText(m_button->Password());
-    Node.FindOrCreate("ResultMessage").SetText(m_button->ResultMessage());
-    WriteTabOrder(Node, m_button);
-}
-
-void TVxFTPLink::PageChanged(TWinPage *page)
-{
-    FloatTo(page);
 }
