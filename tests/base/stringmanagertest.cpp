@@ -3,6 +3,7 @@
 #include <QSet>
 
 #include "base/stringmanager.h"
+#include "support/testsupport.h"
 
 namespace {
 

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "base/taborder.h"
+#include "support/testsupport.h"
 
 namespace {
 

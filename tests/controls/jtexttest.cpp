@@ -7,6 +7,7 @@
 #include "base/widgetcolors.h"
 #include "controls/controlbitmaps.h"
 #include "controls/jtext.h"
+#include "support/testsupport.h"
 
 namespace {
 

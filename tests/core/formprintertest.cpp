@@ -1,4 +1,3 @@
-#include <QBuffer>
 #include <QFile>
 #include <QImage>
 #include <QLineEdit>
@@ -44,10 +43,7 @@ protected:
 
     void Load(int width, int height, const QByteArray &title = "Three")
     {
-        QBuffer buffer;
-        buffer.setData(ThreePageForm(width, height, title));
-        buffer.open(QIODevice::ReadOnly);
-        frame.LoadFromStream(buffer, ffPlain);
+        LoadInto(frame, ThreePageForm(width, height, title));
         FlushDeferredCalls();
         frame.show();
     }

@@ -1,4 +1,3 @@
-#include <QBuffer>
 #include <QPointer>
 #include <QDir>
 #include <QTemporaryDir>
@@ -50,20 +49,8 @@ protected:
         TElementRegistry::Instance().Unregister(QStringLiteral("TVxTestBox"));
     }
 
-    void Load(const QByteArray &bytes, TFormFileFlags flags = ffPlain)
-    {
-        QBuffer buffer;
-        buffer.setData(bytes);
-        buffer.open(QIODevice::ReadOnly);
-        frame.LoadFromStream(buffer, flags);
-    }
-    QByteArray Save(TFormFileFlags flags)
-    {
-        QBuffer buffer;
-        buffer.open(QIODevice::WriteOnly);
-        frame.SaveToStream(buffer, flags);
-        return buffer.data();
-    }
+    void Load(const QByteArray &bytes, TFormFileFlags flags = ffPlain) { LoadInto(frame, bytes, flags); }
+    QByteArray Save(TFormFileFlags flags) { return StreamedBytes(frame, flags); }
     TVxTestBox *Box(const QString &name) { return frame.findChild<TVxTestBox *>(name); }
 
     TVxFrame frame;
@@ -227,10 +214,7 @@ TEST_F(FrameTest, TemplateRoundTripsThroughSave)
     const QByteArray saved = Save(ffTemplate);
     TVxFrame again;
     again.SetDesigning(true);
-    QBuffer buffer;
-    buffer.setData(saved);
-    buffer.open(QIODevice::ReadOnly);
-    again.LoadFromStream(buffer, ffPlain);
+    LoadInto(again, saved);
     EXPECT_EQ(again.Info.Lines(), frame.Info.Lines());
     EXPECT_EQ(frame.Info.ValueOf("Custom"), "kept");
     EXPECT_TRUE(saved.contains("    <Title>T &amp; &apos;q&apos;</Title>\r\n"));
@@ -271,11 +255,9 @@ TEST_F(FrameTest, SaveWritesTheDocumentedBlocks)
 TEST_F(FrameTest, ReplyFilesWithoutLayoutLoadWithoutPages)
 {
     Load(Template(ThreePages));
-    QByteArray reply = Save(ffValues | ffInformation);
+    const QByteArray reply = Save(ffValues | ffInformation);
     TVxFrame other;
-    QBuffer buffer(&reply);
-    buffer.open(QIODevice::ReadOnly);
-    other.LoadFromStream(buffer, 0);
+    LoadInto(other, reply, 0);
     EXPECT_FALSE(other.LoadFailed());
     EXPECT_EQ(other.PageCount(), 0);
     EXPECT_EQ(other.Info.ValueOf("Title"), "Three");
@@ -536,10 +518,7 @@ TEST_F(FrameTest, InfoChangesRefreshTheHints)
 TEST_F(FrameTest, DeferredMessageOfAFreedFrameIsDropped)
 {
     auto *doomed = new TVxFrame;
-    QBuffer buffer;
-    buffer.setData(Template(ThreePages, "9"));
-    buffer.open(QIODevice::ReadOnly);
-    doomed->LoadFromStream(buffer, ffPlain);
+    LoadInto(*doomed, Template(ThreePages, "9"));
     delete doomed;
     FlushDeferredCalls();
     EXPECT_TRUE(TestDialogs().History().isEmpty());

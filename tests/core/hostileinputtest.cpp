@@ -57,20 +57,8 @@ protected:
     void SetUp() override { TestDialogs().ClearHistory(); }
     void TearDown() override { FlushDeferredCalls(); }
 
-    void Load(const QByteArray &bytes)
-    {
-        QBuffer buffer;
-        buffer.setData(bytes);
-        buffer.open(QIODevice::ReadOnly);
-        frame.LoadFromStream(buffer, ffPlain);
-    }
-    QByteArray Save(TFormFileFlags flags)
-    {
-        QBuffer buffer;
-        buffer.open(QIODevice::WriteOnly);
-        frame.SaveToStream(buffer, flags);
-        return buffer.data();
-    }
+    void Load(const QByteArray &bytes) { LoadInto(frame, bytes, ffPlain); }
+    QByteArray Save(TFormFileFlags flags) { return StreamedBytes(frame, flags); }
     // The frame is whole: it reads a good form and answers its value.
     void ExpectUsable()
     {
@@ -218,12 +206,7 @@ TEST_F(HostileInputTest, FormsOverTheSizeLimitAreNeitherWrittenNorRead)
     // Made with a larger limit, opened with the small one.
     TVxFrame maker;
     Load(GoodForm);
-    {
-        QBuffer source;
-        source.setData(big);
-        source.open(QIODevice::ReadOnly);
-        maker.LoadFromStream(source, ffPlain);
-    }
+    LoadInto(maker, big);
     QBuffer made;
     made.open(QIODevice::WriteOnly);
     maker.SaveToStream(made, ffForm);
@@ -331,10 +314,7 @@ TEST_F(HostileInputTest, MarkupFloodsAreRefusedBeforeTheyTakeTenTimesTheirSize)
             RestartResidentPeak();
             const long before = PeakResidentKilobytes();
             try {
-                QBuffer buffer;
-                buffer.setData(bytes);
-                buffer.open(QIODevice::ReadOnly);
-                frame.LoadFromStream(buffer, compressed ? 0 : ffPlain);
+                LoadInto(frame, bytes, compressed ? 0 : ffPlain);
                 ADD_FAILURE() << "the flood was loaded";
             } catch (const EVxError &error) {
                 EXPECT_STREQ(error.what(), "The file is too big");
@@ -362,10 +342,7 @@ TEST_F(HostileInputTest, DenseFormsTheSuiteWritesLoadAndSaveUnchanged)
                   Repeated(items, [](int i) { return "<Item" + QByteArray::number(i) + ">a</Item" + QByteArray::number(i) + ">"; }) +
                   "</Items></DropDown1></Page1></Pages></GUI>"));
     const QByteArray saved = Save(ffForm);
-    QBuffer buffer;
-    buffer.setData(saved);
-    buffer.open(QIODevice::ReadOnly);
-    frame.LoadFromStream(buffer, 0);
+    LoadInto(frame, saved, 0);
     EXPECT_FALSE(frame.LoadFailed());
     EXPECT_EQ(frame.Info.IndexOfName(QStringLiteral("n199999")), frame.Info.IndexOfName(QStringLiteral("N0")) + count - 1);
     const auto *dropDown = frame.findChild<QComboBox *>(QStringLiteral("DropDown1"));

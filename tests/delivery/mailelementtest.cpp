@@ -1,4 +1,3 @@
-#include <QBuffer>
 #include <QDateTime>
 #include <QDir>
 #include <QPointer>
@@ -37,10 +36,7 @@ protected:
 
     void Load(const QByteArray &type)
     {
-        QBuffer buffer;
-        buffer.setData(MailForm(type));
-        buffer.open(QIODevice::ReadOnly);
-        frame.LoadFromStream(buffer, ffPlain);
+        LoadInto(frame, MailForm(type));
         FlushDeferredCalls();
         TestDialogs().ClearHistory();
         frame.OnPosted = [this](TVxFrame *) { ++posted; };
@@ -53,13 +49,7 @@ protected:
         FlushDeferredCalls();
     }
     TVxSendMail *Button() { return qobject_cast<TVxSendMail *>(FindComponent(&frame, "B1")); }
-    QByteArray Written(TFormFileFlags flags)
-    {
-        QBuffer buffer;
-        buffer.open(QIODevice::WriteOnly);
-        frame.SaveToStream(buffer, flags);
-        return buffer.data();
-    }
+    QByteArray Written(TFormFileFlags flags) { return StreamedBytes(frame, flags); }
 
     TVxFrame frame;
     int posted = 0;
@@ -174,10 +164,7 @@ TEST_F(MailElementTest, AFormReplacedDuringTheHandOverIsLeftAlone)
         QPointer<TVxSendMail> first = Button();
         QStringList replaced;
         QTimer::singleShot(0, &frame, [&] {
-            QBuffer buffer;
-            buffer.setData(MailForm("xml"));
-            buffer.open(QIODevice::ReadOnly);
-            frame.LoadFromStream(buffer, ffPlain);
+            LoadInto(frame, MailForm("xml"));
             replaced = frame.Info.Lines();
             mailer.Release();
         });

@@ -65,14 +65,6 @@ QByteArray CanonicalReply()
            "</FileContent></Photo1>";
 }
 
-QByteArray Lines(std::initializer_list<QByteArray> lines)
-{
-    QByteArray text;
-    for (const QByteArray &line : lines)
-        text += line + "\r\n";
-    return text;
-}
-
 template <class T>
 T *Element(const TVxFrame &frame, const char *name)
 {

@@ -1,4 +1,3 @@
-#include <QBuffer>
 #include <QDir>
 #include <QRegularExpression>
 #include <QTest>
@@ -155,13 +154,7 @@ protected:
             texts << QString::number(shown.kind) + ":" + shown.text;
         return texts;
     }
-    QByteArray Written(TFormFileFlags flags)
-    {
-        QBuffer buffer;
-        buffer.open(QIODevice::WriteOnly);
-        frame.SaveToStream(buffer, flags);
-        return buffer.data();
-    }
+    QByteArray Written(TFormFileFlags flags) { return StreamedBytes(frame, flags); }
 
     TVxFrame frame;
     int posted = 0;

@@ -1,7 +1,5 @@
 #include "elementtestsupport.h"
 
-#include <QBuffer>
-
 #include <gtest/gtest.h>
 
 #include "base/zipper.h"
@@ -23,20 +21,9 @@ QByteArray OnePageForm(const QByteArray &pageNodes, const QByteArray &replyNodes
     return FormDocument(inner);
 }
 
-void LoadInto(TVxFrame &frame, const QByteArray &bytes, TFormFileFlags loadFlags)
-{
-    QBuffer buffer;
-    buffer.setData(bytes);
-    buffer.open(QIODevice::ReadOnly);
-    frame.LoadFromStream(buffer, loadFlags);
-}
-
 QByteArray SavedBytes(TVxFrame &frame, TFormFileFlags flags)
 {
-    QBuffer buffer;
-    buffer.open(QIODevice::WriteOnly);
-    frame.SaveToStream(buffer, flags);
-    QByteArray bytes = buffer.data();
+    QByteArray bytes = StreamedBytes(frame, flags);
     if (!(flags & ffPlain))
         EXPECT_TRUE(TZipper::Decompress(bytes)) << "flags " << flags;
     return bytes;

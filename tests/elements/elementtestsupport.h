@@ -13,8 +13,6 @@ QByteArray FormDocument(const QByteArray &inner);
 // the Reply block ReplyNodes (both without indentation).
 QByteArray OnePageForm(const QByteArray &pageNodes, const QByteArray &replyNodes = {});
 
-// Loads Bytes into Frame with the load flags of the container.
-void LoadInto(TVxFrame &frame, const QByteArray &bytes, TFormFileFlags loadFlags = ffPlain);
 // What Frame writes with Flags; compressed containers come back inflated.
 QByteArray SavedBytes(TVxFrame &frame, TFormFileFlags flags);
 

@@ -50,14 +50,6 @@ const QByteArray CanonicalReply =
     "<Grid1 Class=\"TVxGrid\"><Row1><Column0>bread</Column0><Column1>2.50</Column1></Row1>"
     "<Row2><Column0>milk</Column0><Column1/></Row2></Grid1>";
 
-QByteArray Lines(std::initializer_list<const char *> lines)
-{
-    QByteArray text;
-    for (const char *line : lines)
-        text += QByteArray(line) + "\r\n";
-    return text;
-}
-
 template <class T>
 T *Element(const TVxFrame &frame, const char *name)
 {

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "core/elementregistry.h"
+#include "support/testsupport.h"
 
 namespace {
 

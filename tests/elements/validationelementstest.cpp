@@ -58,14 +58,6 @@ const QByteArray CanonicalReply =
     "<DateValidate2 Class=\"TVxDateValidate\"><Value>99</Value></DateValidate2>"
     "<CheckValidate1 Class=\"TVxCheckValidate\"><Value>99</Value></CheckValidate1>";
 
-QByteArray Lines(std::initializer_list<const char *> lines)
-{
-    QByteArray text;
-    for (const char *line : lines)
-        text += QByteArray(line) + "\r\n";
-    return text;
-}
-
 template <class T = QWidget>
 T *Element(const TVxFrame &frame, const char *name)
 {

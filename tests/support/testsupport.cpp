@@ -1,11 +1,14 @@
 #include "testsupport.h"
 
+#include <QBuffer>
 #include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QEventLoop>
 #include <QFile>
 
 #include <gtest/gtest.h>
+
+#include "core/vxframe.h"
 
 ScriptedDialogProvider &TestDialogs()
 {
@@ -39,3 +42,27 @@ void WriteFileBytes(const QString &fileName, const QByteArray &bytes)
 
 QString SourceDir() { return qEnvironmentVariable("VX_SOURCE_DIR"); }
 QString BinaryDir() { return qEnvironmentVariable("VX_BINARY_DIR"); }
+
+QByteArray Lines(std::initializer_list<QByteArray> lines)
+{
+    QByteArray text;
+    for (const QByteArray &line : lines)
+        text += line + "\r\n";
+    return text;
+}
+
+void LoadInto(TVxFrame &frame, const QByteArray &bytes, TFormFileFlags loadFlags)
+{
+    QBuffer buffer;
+    buffer.setData(bytes);
+    buffer.open(QIODevice::ReadOnly);
+    frame.LoadFromStream(buffer, loadFlags);
+}
+
+QByteArray StreamedBytes(TVxFrame &frame, TFormFileFlags flags)
+{
+    QBuffer buffer;
+    buffer.open(QIODevice::WriteOnly);
+    frame.SaveToStream(buffer, flags);
+    return buffer.data();
+}

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "base/vxerror.h"
-#include "printers.h"
+#include "support/testsupport.h"
 #include "xml/cp1252.h"
 #include "xml/utf8buffer.h"
 #include "xml/xmldocument.h"
