@@ -83,7 +83,7 @@ TEST_F(FormTextsTest, TabsAndLineBreaksSurviveSaveAndLoad)
         Load(first, c.form, ffPlain);
         const QByteArray firstTemplate = Save(first, ffTemplate);
         const QByteArray firstForm = Save(first, ffForm);
-        EXPECT_TRUE(firstTemplate.contains(c.written)) << firstTemplate.toStdString();
+        EXPECT_CONTAINS(firstTemplate, c.written);
 
         TVxFrame fromTemplate;
         Load(fromTemplate, firstTemplate, ffPlain);

@@ -131,7 +131,7 @@ TEST_F(HostileInputTest, NegativeSizesGiveEmptyControlsAndSaveAsRead)
     EXPECT_GE(frame.width(), 0);
     EXPECT_GE(frame.height(), 0);
     const QByteArray saved = Save(ffTemplate);
-    EXPECT_TRUE(saved.contains("<Edit1 Class=\"TVxEdit\" Left=\"-5\" Top=\"-7\" Width=\"0\" Height=\"0\""));
+    EXPECT_CONTAINS(saved, "<Edit1 Class=\"TVxEdit\" Left=\"-5\" Top=\"-7\" Width=\"0\" Height=\"0\"");
     ExpectUsable();
 }
 
@@ -159,8 +159,8 @@ TEST_F(HostileInputTest, ExtremeSizesAreBoundedOnReading)
                       "/></Page1></Pages></GUI>"));
         EXPECT_FALSE(frame.LoadFailed());
         const QByteArray saved = Save(ffTemplate);
-        EXPECT_TRUE(saved.contains("<GUI " + c.savedGui + ">")) << saved.toStdString();
-        EXPECT_TRUE(saved.contains("<Edit1 Class=\"TVxEdit\" " + c.savedElement)) << saved.toStdString();
+        EXPECT_CONTAINS(saved, "<GUI " + c.savedGui + ">");
+        EXPECT_CONTAINS(saved, "<Edit1 Class=\"TVxEdit\" " + c.savedElement);
         ExpectUsable();
     }
 }
@@ -195,7 +195,7 @@ TEST_F(HostileInputTest, FormsOverTheSizeLimitAreNeitherWrittenNorRead)
         EXPECT_TRUE(buffer.data().isEmpty());
     }
     frame.OnWriteXml = nullptr;
-    EXPECT_TRUE(Save(ffTemplate).contains(QByteArray(2 * limit, 'x'))) << "templates are read whole";
+    EXPECT_CONTAINS(Save(ffTemplate), QByteArray(2 * limit, 'x')) << "templates are read whole";
 
     const QTemporaryDir dir;
     const QString fileName = dir.filePath("kept.vxf");
@@ -234,8 +234,8 @@ TEST_F(HostileInputTest, LargestMaxSizeLoadsWithoutReservingIt)
     EXPECT_EQ(attach->property("MaxSize").toInt(), 2147483647);
     EXPECT_LT(PeakResidentKilobytes() - before, 64 * 1024) << "a limit is not a size to allocate";
     const QByteArray saved = Save(ffTemplate);
-    EXPECT_TRUE(saved.contains("<MaxSize>2147483647</MaxSize>"));
-    EXPECT_TRUE(saved.contains("<FileContent>4869</FileContent>"));
+    EXPECT_CONTAINS(saved, "<MaxSize>2147483647</MaxSize>");
+    EXPECT_CONTAINS(saved, "<FileContent>4869</FileContent>");
 }
 
 TEST_F(HostileInputTest, DeepNestingLoadsWhereverItIs)

@@ -87,7 +87,7 @@ TEST_F(FtpElementTest, UploadsTheFormSavedInItsResultTypeIntoItsFolder)
         FlushDeferredCalls();
         EXPECT_EQ(posted, 1);
     }
-    EXPECT_TRUE(ReadFileBytes(server.Home() + "/in/vxform-ID0123456Z.txt").contains("/VxForm/Information/LastFTPSend=20"));
+    EXPECT_CONTAINS(ReadFileBytes(server.Home() + "/in/vxform-ID0123456Z.txt"), "/VxForm/Information/LastFTPSend=20");
 }
 
 TEST_F(FtpElementTest, ReplyNamesFromTheFormCannotLeaveTheFolder)
@@ -130,7 +130,7 @@ TEST_F(FtpElementTest, AFailedUploadTakesTheStampBack)
         EXPECT_TRUE(TestDialogs().History().isEmpty());
     }
     ASSERT_EQ(logs.size(), 2);
-    EXPECT_FALSE(logs.join("").contains("wrong")) << "the password is never shown";
+    EXPECT_NOT_CONTAINS(logs.join(""), "wrong") << "the password is never shown";
 }
 
 } // namespace

@@ -75,7 +75,7 @@ TEST_F(MailElementTest, MailsTheReplyFileFromTheWorkFolderAndKeepsIt)
         EXPECT_EQ(mailer.Arguments(), QStringList({"--utf8", "--subject", "A reply", "--body", "Attached.", "--attach", file,
                                                    "Forms Desk <desk@example.org>"}));
         EXPECT_EQ(mailer.Attachment(), Written(c.flags)) << "the attachment is the form, stamp included";
-        EXPECT_TRUE(mailer.Attachment().contains(c.flags & ffPlain ? "<LastMailed>20" : "\x78\xDA"));
+        EXPECT_CONTAINS(mailer.Attachment(), c.flags & ffPlain ? "<LastMailed>20" : "\x78\xDA");
         EXPECT_EQ(ReadFileBytes(file), mailer.Attachment());
         EXPECT_EQ(frame.Info.ValueOf("FileName"), file);
         EXPECT_EQ(TestDialogs().History().size(), 1);
@@ -97,7 +97,7 @@ TEST_F(MailElementTest, AFailedMailTakesTheStampBack)
         Click();
 
         ASSERT_TRUE(mailer.Ran());
-        EXPECT_TRUE(mailer.Attachment().contains("/VxForm/Information/LastMailed=20")) << "stamped before saving";
+        EXPECT_CONTAINS(mailer.Attachment(), "/VxForm/Information/LastMailed=20") << "stamped before saving";
         const QString file = workFolder + "vxform-ID0123456Z.txt";
         // Only the file name tells of the attempt.
         before.replaceInStrings(QRegularExpression("^FileName=$"), "FileName=" + file);

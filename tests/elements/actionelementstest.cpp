@@ -95,7 +95,7 @@ TEST(ActionElementsTest, CanonicalTemplateIsWrittenExactlyAndStable)
                "      <FileContent>" + BinaryToText(Jpeg()) + "</FileContent>", "    </Photo1>", "  </Reply>"}),
     };
     for (const QByteArray &block : expected)
-        EXPECT_TRUE(saved.contains(block)) << block.toStdString() << "\nnot in\n" << saved.toStdString();
+        EXPECT_CONTAINS(saved, block);
 }
 
 TEST(ActionElementsTest, CarriedFilesComeBackByteForByteFromAForm)

@@ -59,7 +59,7 @@ TEST(FormSaveTest, CompressedSaveInTwoPassesWritesTheSameBytes)
         EXPECT_GT(text.size(), c.form.size() / 4);
         if (qstrcmp(c.name, "large") == 0) {
             EXPECT_GT(text.size(), 2 * 128 * 1024) << "several blocks";
-            EXPECT_TRUE(text.contains("<Edit6149 Class=\"TVxEdit\"><Text>Value 6149</Text></Edit6149>"));
+            EXPECT_CONTAINS(text, "<Edit6149 Class=\"TVxEdit\"><Text>Value 6149</Text></Edit6149>");
         }
     }
 }

@@ -135,7 +135,7 @@ TEST(InputElementsTest, CanonicalTemplateIsWrittenExactlyAndStable)
                "  </Reply>"}),
     };
     for (const QByteArray &block : expected)
-        EXPECT_TRUE(saved.contains(block)) << block.toStdString() << "\nnot in\n" << saved.toStdString();
+        EXPECT_CONTAINS(saved, block);
 }
 
 TEST(InputElementsTest, ValuesReachTheControlsAndTheHost)
@@ -368,9 +368,8 @@ TEST(InputElementsTest, NewGridStoresOneEmptyRow)
     grid->setParent(frame.Page(0));
     SetComponentName(grid, "Grid1");
     const QByteArray saved = SavedBytes(frame, ffValues | ffPlain);
-    EXPECT_TRUE(saved.contains(Lines({"    <Grid1 Class=\"TVxGrid\">", "      <Row1>", "        <Column0></Column0>",
-                                      "        <Column1></Column1>", "      </Row1>", "    </Grid1>"})))
-        << saved.toStdString();
+    EXPECT_CONTAINS(saved, Lines({"    <Grid1 Class=\"TVxGrid\">", "      <Row1>", "        <Column0></Column0>",
+                                  "        <Column1></Column1>", "      </Row1>", "    </Grid1>"}));
 }
 
 // A form is filled from the keyboard alone: Tab stops at every input element
