@@ -20,18 +20,14 @@
 #include "elements/vxweblink.h"
 #include "elementtestsupport.h"
 #include "support/testsupport.h"
+#include "support/testwidgets.h"
 #include "xml/xmlvalues.h"
 
 namespace {
 
 QByteArray Jpeg()
 {
-    QImage image(6, 4, QImage::Format_RGB32);
-    image.fill(Qt::darkGreen);
-    QBuffer buffer;
-    buffer.open(QIODevice::WriteOnly);
-    image.save(&buffer, "JPEG");
-    return buffer.data();
+    return FilledImageBytes({6, 4}, Qt::darkGreen, "JPEG");
 }
 
 // Every byte value, so no byte is lost or changed on the way.
@@ -256,15 +252,6 @@ TEST(ActionElementsTest, AddingAndDeletingMarkTheFormModifiedUntilCleared)
     }
 }
 
-class UrlRecorder : public QObject
-{
-    Q_OBJECT
-public:
-    QList<QUrl> opened;
-public Q_SLOTS:
-    void Open(const QUrl &url) { opened << url; }
-};
-
 TEST(ActionElementsTest, WebLinkOpensItsAddressOnlyOutsideTheDesigner)
 {
     UrlRecorder recorder;
@@ -296,5 +283,3 @@ TEST(ActionElementsTest, HostsReadTheHelpTextAndNothingElse)
 }
 
 } // namespace
-
-#include "actionelementstest.moc"

@@ -1,4 +1,3 @@
-#include <QBuffer>
 #include <QImage>
 #include <QTest>
 
@@ -17,13 +16,7 @@ namespace {
 
 QByteArray PngBytes()
 {
-    QImage image(4, 2, QImage::Format_RGB32);
-    image.fill(Qt::red);
-    QByteArray bytes;
-    QBuffer buffer(&bytes);
-    buffer.open(QIODevice::WriteOnly);
-    image.save(&buffer, "PNG");
-    return bytes;
+    return FilledImageBytes({4, 2}, Qt::red, "PNG");
 }
 
 template <class T>

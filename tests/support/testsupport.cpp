@@ -5,6 +5,7 @@
 #include <QElapsedTimer>
 #include <QEventLoop>
 #include <QFile>
+#include <QImage>
 
 #include <gtest/gtest.h>
 
@@ -64,5 +65,16 @@ QByteArray StreamedBytes(TVxFrame &frame, TFormFileFlags flags)
     QBuffer buffer;
     buffer.open(QIODevice::WriteOnly);
     frame.SaveToStream(buffer, flags);
+    return buffer.data();
+}
+
+QByteArray FilledImageBytes(const QSize &size, const QColor &color, const char *format, int quality)
+{
+    QImage image(size, QImage::Format_RGB32);
+    image.fill(color);
+    QBuffer buffer;
+    buffer.open(QIODevice::WriteOnly);
+    if (!image.save(&buffer, format, quality))
+        ADD_FAILURE() << "cannot encode a picture as " << format;
     return buffer.data();
 }

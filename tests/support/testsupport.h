@@ -1,6 +1,8 @@
 #pragma once
 
 #include <QByteArray>
+#include <QColor>
+#include <QSize>
 #include <QString>
 #include <QTemporaryDir>
 
@@ -30,6 +32,10 @@ QString BinaryDir();
 
 // The lines joined, each ended with CR LF as the form files write them.
 QByteArray Lines(std::initializer_list<QByteArray> lines);
+
+// A picture of Size in one Color, encoded in Format (Quality -1: the format's
+// default).
+QByteArray FilledImageBytes(const QSize &size, const QColor &color, const char *format, int quality = -1);
 
 // Loads Bytes into Frame as a stream with the load flags of the container.
 void LoadInto(TVxFrame &frame, const QByteArray &bytes, TFormFileFlags loadFlags = ffPlain);
