@@ -61,12 +61,6 @@ QByteArray CanonicalReply()
            "</FileContent></Photo1>";
 }
 
-template <class T>
-T *Element(const TVxFrame &frame, const char *name)
-{
-    return qobject_cast<T *>(FindComponent(&frame, QString::fromLatin1(name)));
-}
-
 TEST(ActionElementsTest, CanonicalTemplateIsWrittenExactlyAndStable)
 {
     const QByteArray saved = ExpectStableRoundTrip(OnePageForm(CanonicalPage(), CanonicalReply()));
@@ -239,17 +233,8 @@ TEST(ActionElementsTest, AddingAndDeletingMarkTheFormModifiedUntilCleared)
         {"<E Class=\"TVxPhoto\"><MaxSize>100000</MaxSize></E>", {}, add},
         {"<E Class=\"TVxPhoto\"><MaxSize>100000</MaxSize></E>", photoReply, remove},
     };
-    for (const auto &c : cases) {
-        TVxFrame frame;
-        LoadInto(frame, OnePageForm(c.node, c.reply));
-        auto *control = qobject_cast<QWidget *>(FindComponent(&frame, "E"));
-        ASSERT_TRUE(control) << c.node;
-        EXPECT_FALSE(frame.IsModified()) << c.node;
-        c.act(control);
-        EXPECT_TRUE(frame.IsModified()) << c.node;
-        frame.SetModified(false);
-        EXPECT_FALSE(frame.IsModified()) << c.node;
-    }
+    for (const auto &c : cases)
+        ExpectUserActionMarksModified(c.node, c.reply, c.act);
 }
 
 TEST(ActionElementsTest, WebLinkOpensItsAddressOnlyOutsideTheDesigner)

@@ -56,3 +56,17 @@ QByteArray ExpectStableRoundTrip(const QByteArray &templateBytes)
     FlushDeferredCalls();
     return firstTemplate;
 }
+
+void ExpectUserActionMarksModified(const QByteArray &node, const QByteArray &reply,
+                                   const std::function<void(QWidget *)> &act)
+{
+    TVxFrame frame;
+    LoadInto(frame, OnePageForm(node, reply));
+    auto *control = Element(frame, "E");
+    ASSERT_TRUE(control) << node.toStdString();
+    EXPECT_FALSE(frame.IsModified()) << node.toStdString();
+    act(control);
+    EXPECT_TRUE(frame.IsModified()) << node.toStdString();
+    frame.SetModified(false);
+    EXPECT_FALSE(frame.IsModified()) << node.toStdString();
+}

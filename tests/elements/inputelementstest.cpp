@@ -50,12 +50,6 @@ const QByteArray CanonicalReply =
     "<Grid1 Class=\"TVxGrid\"><Row1><Column0>bread</Column0><Column1>2.50</Column1></Row1>"
     "<Row2><Column0>milk</Column0><Column1/></Row2></Grid1>";
 
-template <class T>
-T *Element(const TVxFrame &frame, const char *name)
-{
-    return qobject_cast<T *>(FindComponent(&frame, QString::fromLatin1(name)));
-}
-
 TEST(InputElementsTest, CanonicalTemplateIsWrittenExactlyAndStable)
 {
     const QByteArray saved = ExpectStableRoundTrip(OnePageForm(CanonicalPage, CanonicalReply));
@@ -245,17 +239,8 @@ TEST(InputElementsTest, UserActionsMarkTheFormModifiedUntilCleared)
         {"<E Class=\"TVxGrid\"/>", [](QWidget *w) { QTest::keyClicks(w, "a"); }},
         {"<E Class=\"TVxGrid\"/>", [](QWidget *w) { QTest::keyClick(w, Qt::Key_Insert); }},
     };
-    for (const Case &c : cases) {
-        TVxFrame frame;
-        LoadInto(frame, OnePageForm(c.node));
-        auto *control = qobject_cast<QWidget *>(FindComponent(&frame, "E"));
-        ASSERT_TRUE(control) << c.node;
-        EXPECT_FALSE(frame.IsModified()) << c.node;
-        c.act(control);
-        EXPECT_TRUE(frame.IsModified()) << c.node;
-        frame.SetModified(false);
-        EXPECT_FALSE(frame.IsModified()) << c.node;
-    }
+    for (const Case &c : cases)
+        ExpectUserActionMarksModified(c.node, {}, c.act);
 }
 
 TEST(InputElementsTest, TextSetByCodeIsNoChange)

@@ -58,12 +58,6 @@ const QByteArray CanonicalReply =
     "<DateValidate2 Class=\"TVxDateValidate\"><Value>99</Value></DateValidate2>"
     "<CheckValidate1 Class=\"TVxCheckValidate\"><Value>99</Value></CheckValidate1>";
 
-template <class T = QWidget>
-T *Element(const TVxFrame &frame, const char *name)
-{
-    return qobject_cast<T *>(FindComponent(&frame, QString::fromLatin1(name)));
-}
-
 TVerifyButton *Button(const TVxFrame &frame, const char *name)
 {
     return Element<TVerifyButton>(frame, name);
