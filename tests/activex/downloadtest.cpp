@@ -63,7 +63,7 @@ TEST_P(DownloadTest, FetchesOrFailsWithTheClientsText)
         EXPECT_EQ(download.Stream.pos(), 0);
         EXPECT_EQ(download.Stream.readAll(), ReadFileBytes(ServedFolder() + "/sample.vxf"));
     } else if (c.error.startsWith('~')) {
-        EXPECT_TRUE(download.ErrorText.contains(c.error.mid(1))) << download.ErrorText.toStdString();
+        EXPECT_CONTAINS(download.ErrorText, c.error.mid(1));
     } else {
         EXPECT_EQ(download.ErrorText, c.error);
     }

@@ -115,7 +115,7 @@ TEST_F(LibraryTest, RegistrationWritesTheClassKeysAndUnregistrationRemovesExactl
 
     const HostRun missing = RunHost({"--param", "URL=x"});
     EXPECT_EQ(missing.status, 2);
-    EXPECT_TRUE(missing.err.contains("Class not registered")) << missing.err.toStdString();
+    EXPECT_CONTAINS(missing.err, "Class not registered");
 }
 
 TEST_F(LibraryTest, FactoryAndUnloadFollowLiveObjectsAndLocks)
@@ -265,7 +265,7 @@ TEST_P(HostFailureTest, EndsWithTheControlsMessageAndAFailingStatus)
         SCOPED_TRACE(ending.first().toStdString());
         const HostRun run = RunHost(QStringList{"--param", "URL=" + url} + ending);
         EXPECT_EQ(run.status, 1) << run.err.toStdString();
-        EXPECT_TRUE(run.err.contains(GetParam().error)) << run.err.toStdString();
+        EXPECT_CONTAINS(run.err, GetParam().error);
         EXPECT_TRUE(run.out.isEmpty() || run.out == QStringList{"AfterGet"}) << "no answers: " << run.out.join('|').toStdString();
         EXPECT_FALSE(QFile::exists(shot));
     }
@@ -291,7 +291,7 @@ TEST_F(LibraryTest, NoFormWithinTheTimeLimitEndsTheRun)
     for (const QStringList &arguments : {QStringList{"--param", url}, QStringList{}}) {
         const HostRun run = RunHost(arguments + QStringList{"--timeout", "1", "--query", "Information:Title"});
         EXPECT_EQ(run.status, 1);
-        EXPECT_TRUE(run.err.contains("No form arrived within 1 seconds")) << run.err.toStdString();
+        EXPECT_CONTAINS(run.err, "No form arrived within 1 seconds");
     }
 }
 

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "base/dialogs.h"
+#include "support/testsupport.h"
 
 namespace {
 

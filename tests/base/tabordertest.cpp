@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "base/taborder.h"
+#include "support/testsupport.h"
 
 namespace {
 
@@ -34,7 +35,7 @@ TEST_F(TabOrderTest, NumbersDecideTheOrder)
     const QList<QWidget *> expected = {edits[1], edits[3], edits[2], edits[0]}; // ties keep their creation order
     EXPECT_EQ(TabOrderedChildren(page), expected);
     edits[2]->setEnabled(false);
-    EXPECT_FALSE(TabOrderedChildren(page).contains(edits[2]));
+    EXPECT_NOT_CONTAINS(TabOrderedChildren(page), edits[2]);
 }
 
 TEST_F(TabOrderTest, FocusMovesByTheNumbers)

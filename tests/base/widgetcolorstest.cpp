@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "base/widgetcolors.h"
+#include "support/testsupport.h"
 
 namespace {
 

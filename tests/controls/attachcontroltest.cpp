@@ -26,12 +26,7 @@ namespace {
 
 QByteArray JpegBytes(int width, int height, QColor color = Qt::red)
 {
-    QImage image(width, height, QImage::Format_RGB32);
-    image.fill(color);
-    QBuffer buffer;
-    buffer.open(QIODevice::WriteOnly);
-    image.save(&buffer, "JPEG", 95);
-    return buffer.data();
+    return FilledImageBytes({width, height}, color, "JPEG", 95);
 }
 
 // A JPEG picture padded to exactly Size bytes; readers stop at the picture's

@@ -21,21 +21,13 @@
 #include "controls/shapebox.h"
 #include "controls/umbrella.h"
 #include "support/testsupport.h"
+#include "support/testwidgets.h"
 
 namespace {
 
-// A white surface to put controls on, so untouched pixels show white.
-struct Surface : QWidget
+struct Surface : WhiteSurface
 {
-    Surface()
-    {
-        resize(300, 200);
-        QPalette pal = palette();
-        pal.setColor(QPalette::Window, Qt::white);
-        setPalette(pal);
-        setAutoFillBackground(true);
-    }
-    QImage Image() { return grab().toImage(); }
+    Surface() : WhiteSurface({300, 200}) {}
 };
 
 bool AnyPixel(const QImage &image, QRect area, const QColor &color)
@@ -209,12 +201,7 @@ TEST(BevelTest, LoweredAndRaisedSwapTheColours)
 
 TEST(PictureBoxTest, KeepsTheBytesAndDrawsTheFittedPicture)
 {
-    QImage red(20, 10, QImage::Format_RGB32);
-    red.fill(Qt::red);
-    QByteArray png;
-    QBuffer buffer(&png);
-    buffer.open(QIODevice::WriteOnly);
-    red.save(&buffer, "PNG");
+    const QByteArray png = FilledImageBytes({20, 10}, Qt::red, "PNG");
 
     Surface surface;
     auto *box = new TPictureBox(&surface);

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "controls/bottomalign.h"
+#include "support/testsupport.h"
 
 namespace {
 

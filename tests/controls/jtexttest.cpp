@@ -7,20 +7,14 @@
 #include "base/widgetcolors.h"
 #include "controls/controlbitmaps.h"
 #include "controls/jtext.h"
+#include "support/testsupport.h"
+#include "support/testwidgets.h"
 
 namespace {
 
-// A white surface to put controls on, so transparent parts show white.
-struct Surface : QWidget
+struct Surface : WhiteSurface
 {
-    Surface()
-    {
-        resize(200, 100);
-        QPalette pal = palette();
-        pal.setColor(QPalette::Window, Qt::white);
-        setPalette(pal);
-        setAutoFillBackground(true);
-    }
+    Surface() : WhiteSurface({200, 100}) {}
 };
 
 QColor PixelOf(QWidget &widget, int x, int y)
@@ -146,15 +140,6 @@ TEST(JTextPaintTest, BoxesShowTheirStateAndTheCaptionStartsAtTheIndent)
     EXPECT_EQ(image.pixelColor(6, 26), QColor(Qt::black)) << "dot";
 }
 
-class UrlRecorder : public QObject
-{
-    Q_OBJECT
-public:
-    QList<QUrl> opened;
-public Q_SLOTS:
-    void Open(const QUrl &url) { opened << url; }
-};
-
 TEST(JURLTest, ClickRaisesOnClickThenOpensTheExpandedURL)
 {
     UrlRecorder recorder;
@@ -176,5 +161,3 @@ TEST(JURLTest, ClickRaisesOnClickThenOpensTheExpandedURL)
 }
 
 } // namespace
-
-#include "jtexttest.moc"

@@ -6,6 +6,7 @@
 
 #include "base/widgetcolors.h"
 #include "controls/kostringgrid.h"
+#include "support/testsupport.h"
 
 namespace {
 

@@ -4,6 +4,7 @@
 
 #include "base/widgetcolors.h"
 #include "controls/pagelist.h"
+#include "support/testsupport.h"
 
 namespace {
 

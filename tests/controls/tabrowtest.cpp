@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "controls/tabrow.h"
+#include "support/testsupport.h"
 
 namespace {
 

@@ -6,6 +6,7 @@
 #include "controls/dynmenu.h"
 #include "base/taborder.h"
 #include "controls/winpages.h"
+#include "support/testsupport.h"
 
 namespace {
 

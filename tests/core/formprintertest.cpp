@@ -1,4 +1,3 @@
-#include <QBuffer>
 #include <QFile>
 #include <QImage>
 #include <QLineEdit>
@@ -44,10 +43,7 @@ protected:
 
     void Load(int width, int height, const QByteArray &title = "Three")
     {
-        QBuffer buffer;
-        buffer.setData(ThreePageForm(width, height, title));
-        buffer.open(QIODevice::ReadOnly);
-        frame.LoadFromStream(buffer, ffPlain);
+        LoadInto(frame, ThreePageForm(width, height, title));
         FlushDeferredCalls();
         frame.show();
     }
@@ -91,13 +87,13 @@ TEST_P(PrintOrientationTest, EveryPageThenTheInformationSheet)
         const QString text = pdf.pageTexts[i].trimmed();
         EXPECT_TRUE(text.startsWith(headers[i]) && text.size() > headers[i].size()) << text.toStdString();
     }
-    EXPECT_TRUE(pdf.pageTexts[3].contains("Title=Three"));
-    EXPECT_TRUE(pdf.pageTexts[3].contains("User2=")) << "empty lines show their name and equals sign";
+    EXPECT_CONTAINS(pdf.pageTexts[3], "Title=Three");
+    EXPECT_CONTAINS(pdf.pageTexts[3], "User2=") << "empty lines show their name and equals sign";
 
     EXPECT_TRUE(frame.Modified()) << "printing counts as a change";
     const QString stamp = frame.Info.ValueOf("Modification");
     EXPECT_NE(stamp, "");
-    EXPECT_TRUE(pdf.pageTexts[3].contains("Modification=" + stamp)) << "the sheet shows the new stamp";
+    EXPECT_CONTAINS(pdf.pageTexts[3], "Modification=" + stamp) << "the sheet shows the new stamp";
 }
 
 INSTANTIATE_TEST_SUITE_P(Forms, PrintOrientationTest,
@@ -134,8 +130,8 @@ TEST_F(FormPrinterTest, PrintingIntoAPdfLoadsNoPrintSystem)
     QFile maps("/proc/self/maps");
     ASSERT_TRUE(maps.open(QIODevice::ReadOnly));
     const QByteArray mapped = maps.readAll();
-    EXPECT_FALSE(mapped.contains("printsupport/")) << "a print support plug-in was loaded";
-    EXPECT_FALSE(mapped.contains("libcups")) << "the print system was loaded";
+    EXPECT_NOT_CONTAINS(mapped, "printsupport/") << "a print support plug-in was loaded";
+    EXPECT_NOT_CONTAINS(mapped, "libcups") << "the print system was loaded";
 }
 
 TEST_F(FormPrinterTest, PagesArePrintedSharpAndLossless)

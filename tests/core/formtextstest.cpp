@@ -1,7 +1,6 @@
 // Texts of a form keep their tabs and line breaks through a save and a load,
 // in every container, whether the file holds them as attribute values or as
 // element texts.
-#include <QBuffer>
 
 #include <gtest/gtest.h>
 
@@ -37,19 +36,10 @@ protected:
 
     static void Load(TVxFrame &frame, const QByteArray &bytes, TFormFileFlags flags)
     {
-        QBuffer buffer;
-        buffer.setData(bytes);
-        buffer.open(QIODevice::ReadOnly);
-        frame.LoadFromStream(buffer, flags);
+        LoadInto(frame, bytes, flags);
         ASSERT_FALSE(frame.LoadFailed());
     }
-    static QByteArray Save(TVxFrame &frame, TFormFileFlags flags)
-    {
-        QBuffer buffer;
-        buffer.open(QIODevice::WriteOnly);
-        frame.SaveToStream(buffer, flags);
-        return buffer.data();
-    }
+    static QByteArray Save(TVxFrame &frame, TFormFileFlags flags) { return StreamedBytes(frame, flags); }
     static QByteArray Inflated(QByteArray bytes)
     {
         EXPECT_TRUE(TZipper::Decompress(bytes));
@@ -93,7 +83,7 @@ TEST_F(FormTextsTest, TabsAndLineBreaksSurviveSaveAndLoad)
         Load(first, c.form, ffPlain);
         const QByteArray firstTemplate = Save(first, ffTemplate);
         const QByteArray firstForm = Save(first, ffForm);
-        EXPECT_TRUE(firstTemplate.contains(c.written)) << firstTemplate.toStdString();
+        EXPECT_CONTAINS(firstTemplate, c.written);
 
         TVxFrame fromTemplate;
         Load(fromTemplate, firstTemplate, ffPlain);

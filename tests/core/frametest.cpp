@@ -1,4 +1,3 @@
-#include <QBuffer>
 #include <QPointer>
 #include <QDir>
 #include <QTemporaryDir>
@@ -50,20 +49,8 @@ protected:
         TElementRegistry::Instance().Unregister(QStringLiteral("TVxTestBox"));
     }
 
-    void Load(const QByteArray &bytes, TFormFileFlags flags = ffPlain)
-    {
-        QBuffer buffer;
-        buffer.setData(bytes);
-        buffer.open(QIODevice::ReadOnly);
-        frame.LoadFromStream(buffer, flags);
-    }
-    QByteArray Save(TFormFileFlags flags)
-    {
-        QBuffer buffer;
-        buffer.open(QIODevice::WriteOnly);
-        frame.SaveToStream(buffer, flags);
-        return buffer.data();
-    }
+    void Load(const QByteArray &bytes, TFormFileFlags flags = ffPlain) { LoadInto(frame, bytes, flags); }
+    QByteArray Save(TFormFileFlags flags) { return StreamedBytes(frame, flags); }
     TVxTestBox *Box(const QString &name) { return frame.findChild<TVxTestBox *>(name); }
 
     TVxFrame frame;
@@ -83,7 +70,7 @@ TEST_F(FrameTest, NewFrameHasDefaultInformation)
     EXPECT_FALSE(frame.Info.ValueOf("Creation").isEmpty());
     const QString id = frame.Info.ValueOf("ID");
     EXPECT_EQ(id.size(), 10);
-    EXPECT_FALSE(id.contains('U'));
+    EXPECT_NOT_CONTAINS(id, 'U');
     EXPECT_EQ(frame.PageCount(), 0);
     EXPECT_EQ(frame.ActivePageIndex(), -1);
 }
@@ -227,14 +214,11 @@ TEST_F(FrameTest, TemplateRoundTripsThroughSave)
     const QByteArray saved = Save(ffTemplate);
     TVxFrame again;
     again.SetDesigning(true);
-    QBuffer buffer;
-    buffer.setData(saved);
-    buffer.open(QIODevice::ReadOnly);
-    again.LoadFromStream(buffer, ffPlain);
+    LoadInto(again, saved);
     EXPECT_EQ(again.Info.Lines(), frame.Info.Lines());
     EXPECT_EQ(frame.Info.ValueOf("Custom"), "kept");
-    EXPECT_TRUE(saved.contains("    <Title>T &amp; &apos;q&apos;</Title>\r\n"));
-    EXPECT_TRUE(saved.contains("    <ID></ID>\r\n")) << "the designer writes no ID";
+    EXPECT_CONTAINS(saved, "    <Title>T &amp; &apos;q&apos;</Title>\r\n");
+    EXPECT_CONTAINS(saved, "    <ID></ID>\r\n") << "the designer writes no ID";
 }
 
 TEST_F(FrameTest, SaveWritesTheDocumentedBlocks)
@@ -256,7 +240,7 @@ TEST_F(FrameTest, SaveWritesTheDocumentedBlocks)
                       "</VxForm>\r\n");
 
     const QByteArray reply = Save(ffValues | ffInformation | ffPlain);
-    EXPECT_FALSE(reply.contains("<GUI")) << "flags 14 write no layout";
+    EXPECT_NOT_CONTAINS(reply, "<GUI") << "flags 14 write no layout";
     EXPECT_TRUE(reply.startsWith("<?xml version=\"1.0\" encoding=\"windows-1252\"?>\r\n<VxForm Version=\"1.0\">\r\n  <Information>\r\n"));
 
     QByteArray compressed = Save(ffForm);
@@ -264,18 +248,16 @@ TEST_F(FrameTest, SaveWritesTheDocumentedBlocks)
     EXPECT_EQ(quint8(compressed[0]), 0x78);
     ASSERT_TRUE(TZipper::Decompress(compressed));
     EXPECT_TRUE(compressed.startsWith("<?xml version=\"1.0\" encoding=\"windows-1252\"?>\n<VxForm Version=\"1.0\"><Information>"));
-    EXPECT_TRUE(compressed.contains("<P1 Caption=\"A\" Color=\"$00FFFFFF\"/>"));
+    EXPECT_CONTAINS(compressed, "<P1 Caption=\"A\" Color=\"$00FFFFFF\"/>");
     EXPECT_TRUE(compressed.endsWith("</VxForm>\n"));
 }
 
 TEST_F(FrameTest, ReplyFilesWithoutLayoutLoadWithoutPages)
 {
     Load(Template(ThreePages));
-    QByteArray reply = Save(ffValues | ffInformation);
+    const QByteArray reply = Save(ffValues | ffInformation);
     TVxFrame other;
-    QBuffer buffer(&reply);
-    buffer.open(QIODevice::ReadOnly);
-    other.LoadFromStream(buffer, 0);
+    LoadInto(other, reply, 0);
     EXPECT_FALSE(other.LoadFailed());
     EXPECT_EQ(other.PageCount(), 0);
     EXPECT_EQ(other.Info.ValueOf("Title"), "Three");
@@ -288,9 +270,9 @@ TEST_F(FrameTest, TextListHoldsOneLinePerText)
                   "<Reply><Edit1><Text>x</Text></Edit1></Reply>"));
     const QByteArray text = Save(ffValues | ffInformation | ffPlain | ffTextList);
     EXPECT_TRUE(text.startsWith("/VxForm/Information/Title=T\r\n"));
-    EXPECT_TRUE(text.contains("\r\n/VxForm/Reply/Edit1/Text=x\r\n"));
-    EXPECT_FALSE(text.contains("Edit2")) << "no line for an empty value";
-    EXPECT_FALSE(text.contains("<"));
+    EXPECT_CONTAINS(text, "\r\n/VxForm/Reply/Edit1/Text=x\r\n");
+    EXPECT_NOT_CONTAINS(text, "Edit2") << "no line for an empty value";
+    EXPECT_NOT_CONTAINS(text, "<");
 }
 
 TEST_F(FrameTest, ReplyFileName)
@@ -340,7 +322,7 @@ TEST_F(FrameTest, LinksKeepStackingOrderAndLeaveWithTheirElement)
     EXPECT_EQ(frame.Links().size(), 3) << "a listed link is not added twice";
     delete Box("B");
     EXPECT_EQ(order(), "C,A");
-    EXPECT_FALSE(Save(ffLayout | ffPlain).contains("<B ")) << "a freed element is not written";
+    EXPECT_NOT_CONTAINS(Save(ffLayout | ffPlain), "<B ") << "a freed element is not written";
 }
 
 TEST_F(FrameTest, ControlValueReadsTheElementsProperty)
@@ -400,7 +382,7 @@ TEST_F(FrameTest, FloatingElementsFollowTheShownPage)
     EXPECT_EQ(Box("F")->x(), 9);
     EXPECT_TRUE(Box("F")->isVisibleTo(frame.Page(1)));
     EXPECT_EQ(Box("S")->parentWidget(), frame.Page(2));
-    EXPECT_TRUE(Save(ffLayout | ffPlain).contains("      <P2 Color=\"$00FFFFFF\">\r\n        <F Class="))
+    EXPECT_CONTAINS(Save(ffLayout | ffPlain), "      <P2 Color=\"$00FFFFFF\">\r\n        <F Class=")
         << "saved under the page shown last";
 }
 
@@ -454,8 +436,8 @@ TEST_F(FrameTest, DesignerFramesKeepNoIdentity)
     EXPECT_TRUE(frame.Info.ValueOf("SystemID").isEmpty());
     frame.SetModified(true);
     const QByteArray saved = Save(ffTemplate);
-    EXPECT_TRUE(saved.contains("<ID></ID>"));
-    EXPECT_TRUE(saved.contains("<SystemID></SystemID>"));
+    EXPECT_CONTAINS(saved, "<ID></ID>");
+    EXPECT_CONTAINS(saved, "<SystemID></SystemID>");
 }
 
 TEST_F(FrameTest, FormsWithoutIdGetAFreshOneEachLoad)
@@ -536,10 +518,7 @@ TEST_F(FrameTest, InfoChangesRefreshTheHints)
 TEST_F(FrameTest, DeferredMessageOfAFreedFrameIsDropped)
 {
     auto *doomed = new TVxFrame;
-    QBuffer buffer;
-    buffer.setData(Template(ThreePages, "9"));
-    buffer.open(QIODevice::ReadOnly);
-    doomed->LoadFromStream(buffer, ffPlain);
+    LoadInto(*doomed, Template(ThreePages, "9"));
     delete doomed;
     FlushDeferredCalls();
     EXPECT_TRUE(TestDialogs().History().isEmpty());

@@ -57,20 +57,8 @@ protected:
     void SetUp() override { TestDialogs().ClearHistory(); }
     void TearDown() override { FlushDeferredCalls(); }
 
-    void Load(const QByteArray &bytes)
-    {
-        QBuffer buffer;
-        buffer.setData(bytes);
-        buffer.open(QIODevice::ReadOnly);
-        frame.LoadFromStream(buffer, ffPlain);
-    }
-    QByteArray Save(TFormFileFlags flags)
-    {
-        QBuffer buffer;
-        buffer.open(QIODevice::WriteOnly);
-        frame.SaveToStream(buffer, flags);
-        return buffer.data();
-    }
+    void Load(const QByteArray &bytes) { LoadInto(frame, bytes, ffPlain); }
+    QByteArray Save(TFormFileFlags flags) { return StreamedBytes(frame, flags); }
     // The frame is whole: it reads a good form and answers its value.
     void ExpectUsable()
     {
@@ -143,7 +131,7 @@ TEST_F(HostileInputTest, NegativeSizesGiveEmptyControlsAndSaveAsRead)
     EXPECT_GE(frame.width(), 0);
     EXPECT_GE(frame.height(), 0);
     const QByteArray saved = Save(ffTemplate);
-    EXPECT_TRUE(saved.contains("<Edit1 Class=\"TVxEdit\" Left=\"-5\" Top=\"-7\" Width=\"0\" Height=\"0\""));
+    EXPECT_CONTAINS(saved, "<Edit1 Class=\"TVxEdit\" Left=\"-5\" Top=\"-7\" Width=\"0\" Height=\"0\"");
     ExpectUsable();
 }
 
@@ -171,8 +159,8 @@ TEST_F(HostileInputTest, ExtremeSizesAreBoundedOnReading)
                       "/></Page1></Pages></GUI>"));
         EXPECT_FALSE(frame.LoadFailed());
         const QByteArray saved = Save(ffTemplate);
-        EXPECT_TRUE(saved.contains("<GUI " + c.savedGui + ">")) << saved.toStdString();
-        EXPECT_TRUE(saved.contains("<Edit1 Class=\"TVxEdit\" " + c.savedElement)) << saved.toStdString();
+        EXPECT_CONTAINS(saved, "<GUI " + c.savedGui + ">");
+        EXPECT_CONTAINS(saved, "<Edit1 Class=\"TVxEdit\" " + c.savedElement);
         ExpectUsable();
     }
 }
@@ -207,7 +195,7 @@ TEST_F(HostileInputTest, FormsOverTheSizeLimitAreNeitherWrittenNorRead)
         EXPECT_TRUE(buffer.data().isEmpty());
     }
     frame.OnWriteXml = nullptr;
-    EXPECT_TRUE(Save(ffTemplate).contains(QByteArray(2 * limit, 'x'))) << "templates are read whole";
+    EXPECT_CONTAINS(Save(ffTemplate), QByteArray(2 * limit, 'x')) << "templates are read whole";
 
     const QTemporaryDir dir;
     const QString fileName = dir.filePath("kept.vxf");
@@ -218,12 +206,7 @@ TEST_F(HostileInputTest, FormsOverTheSizeLimitAreNeitherWrittenNorRead)
     // Made with a larger limit, opened with the small one.
     TVxFrame maker;
     Load(GoodForm);
-    {
-        QBuffer source;
-        source.setData(big);
-        source.open(QIODevice::ReadOnly);
-        maker.LoadFromStream(source, ffPlain);
-    }
+    LoadInto(maker, big);
     QBuffer made;
     made.open(QIODevice::WriteOnly);
     maker.SaveToStream(made, ffForm);
@@ -251,8 +234,8 @@ TEST_F(HostileInputTest, LargestMaxSizeLoadsWithoutReservingIt)
     EXPECT_EQ(attach->property("MaxSize").toInt(), 2147483647);
     EXPECT_LT(PeakResidentKilobytes() - before, 64 * 1024) << "a limit is not a size to allocate";
     const QByteArray saved = Save(ffTemplate);
-    EXPECT_TRUE(saved.contains("<MaxSize>2147483647</MaxSize>"));
-    EXPECT_TRUE(saved.contains("<FileContent>4869</FileContent>"));
+    EXPECT_CONTAINS(saved, "<MaxSize>2147483647</MaxSize>");
+    EXPECT_CONTAINS(saved, "<FileContent>4869</FileContent>");
 }
 
 TEST_F(HostileInputTest, DeepNestingLoadsWhereverItIs)
@@ -331,10 +314,7 @@ TEST_F(HostileInputTest, MarkupFloodsAreRefusedBeforeTheyTakeTenTimesTheirSize)
             RestartResidentPeak();
             const long before = PeakResidentKilobytes();
             try {
-                QBuffer buffer;
-                buffer.setData(bytes);
-                buffer.open(QIODevice::ReadOnly);
-                frame.LoadFromStream(buffer, compressed ? 0 : ffPlain);
+                LoadInto(frame, bytes, compressed ? 0 : ffPlain);
                 ADD_FAILURE() << "the flood was loaded";
             } catch (const EVxError &error) {
                 EXPECT_STREQ(error.what(), "The file is too big");
@@ -362,10 +342,7 @@ TEST_F(HostileInputTest, DenseFormsTheSuiteWritesLoadAndSaveUnchanged)
                   Repeated(items, [](int i) { return "<Item" + QByteArray::number(i) + ">a</Item" + QByteArray::number(i) + ">"; }) +
                   "</Items></DropDown1></Page1></Pages></GUI>"));
     const QByteArray saved = Save(ffForm);
-    QBuffer buffer;
-    buffer.setData(saved);
-    buffer.open(QIODevice::ReadOnly);
-    frame.LoadFromStream(buffer, 0);
+    LoadInto(frame, saved, 0);
     EXPECT_FALSE(frame.LoadFailed());
     EXPECT_EQ(frame.Info.IndexOfName(QStringLiteral("n199999")), frame.Info.IndexOfName(QStringLiteral("N0")) + count - 1);
     const auto *dropDown = frame.findChild<QComboBox *>(QStringLiteral("DropDown1"));

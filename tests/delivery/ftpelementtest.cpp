@@ -1,5 +1,4 @@
 #include <QApplication>
-#include <QBuffer>
 #include <QDir>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -42,23 +41,14 @@ protected:
 
     void Load(const QString &password, const QByteArray &type, const QByteArray &path)
     {
-        QBuffer buffer;
-        buffer.setData(FtpForm(server.Port(), password, type, path));
-        buffer.open(QIODevice::ReadOnly);
-        frame.LoadFromStream(buffer, ffPlain);
+        LoadInto(frame, FtpForm(server.Port(), password, type, path));
         FlushDeferredCalls();
         TestDialogs().ClearHistory();
         frame.OnPosted = [this](TVxFrame *) { ++posted; };
         button = qobject_cast<TVxSendFtp *>(FindComponent(&frame, "B1"));
         ASSERT_TRUE(button);
     }
-    QByteArray Written(TFormFileFlags flags)
-    {
-        QBuffer buffer;
-        buffer.open(QIODevice::WriteOnly);
-        frame.SaveToStream(buffer, flags);
-        return buffer.data();
-    }
+    QByteArray Written(TFormFileFlags flags) { return StreamedBytes(frame, flags); }
 
     TFtpTestServer server;
     TVxFrame frame;
@@ -97,7 +87,7 @@ TEST_F(FtpElementTest, UploadsTheFormSavedInItsResultTypeIntoItsFolder)
         FlushDeferredCalls();
         EXPECT_EQ(posted, 1);
     }
-    EXPECT_TRUE(ReadFileBytes(server.Home() + "/in/vxform-ID0123456Z.txt").contains("/VxForm/Information/LastFTPSend=20"));
+    EXPECT_CONTAINS(ReadFileBytes(server.Home() + "/in/vxform-ID0123456Z.txt"), "/VxForm/Information/LastFTPSend=20");
 }
 
 TEST_F(FtpElementTest, ReplyNamesFromTheFormCannotLeaveTheFolder)
@@ -140,7 +130,7 @@ TEST_F(FtpElementTest, AFailedUploadTakesTheStampBack)
         EXPECT_TRUE(TestDialogs().History().isEmpty());
     }
     ASSERT_EQ(logs.size(), 2);
-    EXPECT_FALSE(logs.join("").contains("wrong")) << "the password is never shown";
+    EXPECT_NOT_CONTAINS(logs.join(""), "wrong") << "the password is never shown";
 }
 
 } // namespace

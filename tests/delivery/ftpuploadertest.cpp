@@ -96,7 +96,7 @@ TEST_F(FtpUploaderTest, WrongPasswordShowsTheServersRefusalAndWaitsForCancel)
     EXPECT_EQ(LogLines(uploader), QStringList({"Connecting", "220 Vx test server ready.", "Error: Authentication failed."}));
     EXPECT_TRUE(uploader.isVisible());
     EXPECT_EQ(uploader.result(), QDialog::Rejected);
-    EXPECT_FALSE(uploader.Memo->toPlainText().contains(wrong));
+    EXPECT_NOT_CONTAINS(uploader.Memo->toPlainText(), wrong);
     EXPECT_TRUE(TestDialogs().History().isEmpty());
     EXPECT_FALSE(QFile::exists(server.Home() + "/vxform.vxf"));
 
@@ -118,7 +118,7 @@ TEST_F(FtpUploaderTest, CancelDuringTheWaitConnectsNowhere)
     // Past the moment the transfer was scheduled for.
     WaitUntil([] { return false; }, 1500);
     EXPECT_TRUE(uploader.Memo->toPlainText().isEmpty());
-    EXPECT_FALSE(server.Events().contains("CONNECT"));
+    EXPECT_NOT_CONTAINS(server.Events(), "CONNECT");
 }
 
 TEST(FtpUploaderCancelTest, CancelDuringABlockedTransferAbortsIt)

@@ -1,4 +1,3 @@
-#include <QBuffer>
 #include <QDateTime>
 #include <QDir>
 #include <QPointer>
@@ -37,10 +36,7 @@ protected:
 
     void Load(const QByteArray &type)
     {
-        QBuffer buffer;
-        buffer.setData(MailForm(type));
-        buffer.open(QIODevice::ReadOnly);
-        frame.LoadFromStream(buffer, ffPlain);
+        LoadInto(frame, MailForm(type));
         FlushDeferredCalls();
         TestDialogs().ClearHistory();
         frame.OnPosted = [this](TVxFrame *) { ++posted; };
@@ -53,13 +49,7 @@ protected:
         FlushDeferredCalls();
     }
     TVxSendMail *Button() { return qobject_cast<TVxSendMail *>(FindComponent(&frame, "B1")); }
-    QByteArray Written(TFormFileFlags flags)
-    {
-        QBuffer buffer;
-        buffer.open(QIODevice::WriteOnly);
-        frame.SaveToStream(buffer, flags);
-        return buffer.data();
-    }
+    QByteArray Written(TFormFileFlags flags) { return StreamedBytes(frame, flags); }
 
     TVxFrame frame;
     int posted = 0;
@@ -85,7 +75,7 @@ TEST_F(MailElementTest, MailsTheReplyFileFromTheWorkFolderAndKeepsIt)
         EXPECT_EQ(mailer.Arguments(), QStringList({"--utf8", "--subject", "A reply", "--body", "Attached.", "--attach", file,
                                                    "Forms Desk <desk@example.org>"}));
         EXPECT_EQ(mailer.Attachment(), Written(c.flags)) << "the attachment is the form, stamp included";
-        EXPECT_TRUE(mailer.Attachment().contains(c.flags & ffPlain ? "<LastMailed>20" : "\x78\xDA"));
+        EXPECT_CONTAINS(mailer.Attachment(), c.flags & ffPlain ? "<LastMailed>20" : "\x78\xDA");
         EXPECT_EQ(ReadFileBytes(file), mailer.Attachment());
         EXPECT_EQ(frame.Info.ValueOf("FileName"), file);
         EXPECT_EQ(TestDialogs().History().size(), 1);
@@ -107,7 +97,7 @@ TEST_F(MailElementTest, AFailedMailTakesTheStampBack)
         Click();
 
         ASSERT_TRUE(mailer.Ran());
-        EXPECT_TRUE(mailer.Attachment().contains("/VxForm/Information/LastMailed=20")) << "stamped before saving";
+        EXPECT_CONTAINS(mailer.Attachment(), "/VxForm/Information/LastMailed=20") << "stamped before saving";
         const QString file = workFolder + "vxform-ID0123456Z.txt";
         // Only the file name tells of the attempt.
         before.replaceInStrings(QRegularExpression("^FileName=$"), "FileName=" + file);
@@ -174,10 +164,7 @@ TEST_F(MailElementTest, AFormReplacedDuringTheHandOverIsLeftAlone)
         QPointer<TVxSendMail> first = Button();
         QStringList replaced;
         QTimer::singleShot(0, &frame, [&] {
-            QBuffer buffer;
-            buffer.setData(MailForm("xml"));
-            buffer.open(QIODevice::ReadOnly);
-            frame.LoadFromStream(buffer, ffPlain);
+            LoadInto(frame, MailForm("xml"));
             replaced = frame.Info.Lines();
             mailer.Release();
         });

@@ -42,8 +42,8 @@ TEST(SampleDeliveryTest, SaveButtonDeliversEveryResultType)
         QByteArray bytes = ReadFileBytes(folder.filePath(files[0]));
         if (c.compressed)
             ASSERT_TRUE(TZipper::Decompress(bytes));
-        EXPECT_TRUE(bytes.contains("Ada Lovelace"));
-        EXPECT_TRUE(bytes.contains("LastSaved")) << "the stamp is in the delivered file";
+        EXPECT_CONTAINS(bytes, "Ada Lovelace");
+        EXPECT_CONTAINS(bytes, "LastSaved") << "the stamp is in the delivered file";
         EXPECT_EQ(bytes.contains("VxPageList1"), QByteArray(c.type) == "vxf") << "only the full form has the layout";
     }
     EXPECT_FALSE(frame.Info.ValueOf("LastSaved").isEmpty());

@@ -20,18 +20,14 @@
 #include "elements/vxweblink.h"
 #include "elementtestsupport.h"
 #include "support/testsupport.h"
+#include "support/testwidgets.h"
 #include "xml/xmlvalues.h"
 
 namespace {
 
 QByteArray Jpeg()
 {
-    QImage image(6, 4, QImage::Format_RGB32);
-    image.fill(Qt::darkGreen);
-    QBuffer buffer;
-    buffer.open(QIODevice::WriteOnly);
-    image.save(&buffer, "JPEG");
-    return buffer.data();
+    return FilledImageBytes({6, 4}, Qt::darkGreen, "JPEG");
 }
 
 // Every byte value, so no byte is lost or changed on the way.
@@ -65,20 +61,6 @@ QByteArray CanonicalReply()
            "</FileContent></Photo1>";
 }
 
-QByteArray Lines(std::initializer_list<QByteArray> lines)
-{
-    QByteArray text;
-    for (const QByteArray &line : lines)
-        text += line + "\r\n";
-    return text;
-}
-
-template <class T>
-T *Element(const TVxFrame &frame, const char *name)
-{
-    return qobject_cast<T *>(FindComponent(&frame, QString::fromLatin1(name)));
-}
-
 TEST(ActionElementsTest, CanonicalTemplateIsWrittenExactlyAndStable)
 {
     const QByteArray saved = ExpectStableRoundTrip(OnePageForm(CanonicalPage(), CanonicalReply()));
@@ -103,7 +85,7 @@ TEST(ActionElementsTest, CanonicalTemplateIsWrittenExactlyAndStable)
                "      <FileContent>" + BinaryToText(Jpeg()) + "</FileContent>", "    </Photo1>", "  </Reply>"}),
     };
     for (const QByteArray &block : expected)
-        EXPECT_TRUE(saved.contains(block)) << block.toStdString() << "\nnot in\n" << saved.toStdString();
+        EXPECT_CONTAINS(saved, block);
 }
 
 TEST(ActionElementsTest, CarriedFilesComeBackByteForByteFromAForm)
@@ -251,27 +233,9 @@ TEST(ActionElementsTest, AddingAndDeletingMarkTheFormModifiedUntilCleared)
         {"<E Class=\"TVxPhoto\"><MaxSize>100000</MaxSize></E>", {}, add},
         {"<E Class=\"TVxPhoto\"><MaxSize>100000</MaxSize></E>", photoReply, remove},
     };
-    for (const auto &c : cases) {
-        TVxFrame frame;
-        LoadInto(frame, OnePageForm(c.node, c.reply));
-        auto *control = qobject_cast<QWidget *>(FindComponent(&frame, "E"));
-        ASSERT_TRUE(control) << c.node;
-        EXPECT_FALSE(frame.IsModified()) << c.node;
-        c.act(control);
-        EXPECT_TRUE(frame.IsModified()) << c.node;
-        frame.SetModified(false);
-        EXPECT_FALSE(frame.IsModified()) << c.node;
-    }
+    for (const auto &c : cases)
+        ExpectUserActionMarksModified(c.node, c.reply, c.act);
 }
-
-class UrlRecorder : public QObject
-{
-    Q_OBJECT
-public:
-    QList<QUrl> opened;
-public Q_SLOTS:
-    void Open(const QUrl &url) { opened << url; }
-};
 
 TEST(ActionElementsTest, WebLinkOpensItsAddressOnlyOutsideTheDesigner)
 {
@@ -304,5 +268,3 @@ TEST(ActionElementsTest, HostsReadTheHelpTextAndNothingElse)
 }
 
 } // namespace
-
-#include "actionelementstest.moc"

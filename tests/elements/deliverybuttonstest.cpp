@@ -1,4 +1,3 @@
-#include <QBuffer>
 #include <QDir>
 #include <QRegularExpression>
 #include <QTest>
@@ -57,8 +56,8 @@ const QByteArray CanonicalNodes = R"(        <VxSaveFile1 Class="TVxSaveFile" Le
 TEST(DeliveryButtonsFileTest, EveryNodeSurvivesEveryContainer)
 {
     const QByteArray saved = ExpectStableRoundTrip(OnePageForm(CanonicalNodes));
-    EXPECT_TRUE(saved.contains(QByteArray(CanonicalNodes).replace("\n", "\r\n"))) << saved.toStdString();
-    EXPECT_FALSE(saved.contains("<Reply>")) << "delivery buttons keep no values";
+    EXPECT_CONTAINS(saved, QByteArray(CanonicalNodes).replace("\n", "\r\n"));
+    EXPECT_NOT_CONTAINS(saved, "<Reply>") << "delivery buttons keep no values";
 }
 
 TEST(DeliveryButtonsFileTest, NewButtonsAndMissingNodesGiveTheirDefaults)
@@ -155,13 +154,7 @@ protected:
             texts << QString::number(shown.kind) + ":" + shown.text;
         return texts;
     }
-    QByteArray Written(TFormFileFlags flags)
-    {
-        QBuffer buffer;
-        buffer.open(QIODevice::WriteOnly);
-        frame.SaveToStream(buffer, flags);
-        return buffer.data();
-    }
+    QByteArray Written(TFormFileFlags flags) { return StreamedBytes(frame, flags); }
 
     TVxFrame frame;
     int posted = 0;
@@ -206,9 +199,9 @@ TEST_F(DeliveryTest, SaveIntoAFolderWritesTheResultTypesFile)
         QByteArray text = bytes;
         if (c.compressed)
             ASSERT_TRUE(TZipper::Decompress(text));
-        EXPECT_TRUE(text.contains(c.mustHold)) << text.toStdString();
-        EXPECT_FALSE(text.contains(c.mustLack)) << text.toStdString();
-        EXPECT_TRUE(text.contains("LastSaved")) << "the delivered form carries its stamp";
+        EXPECT_CONTAINS(text, c.mustHold);
+        EXPECT_NOT_CONTAINS(text, c.mustLack);
+        EXPECT_CONTAINS(text, "LastSaved") << "the delivered form carries its stamp";
         EXPECT_EQ(Shown(), QStringList("1:Thanks!"));
         EXPECT_EQ(posted, 1);
         TestDialogs().ClearHistory();

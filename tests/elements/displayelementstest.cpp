@@ -1,4 +1,3 @@
-#include <QBuffer>
 #include <QImage>
 #include <QTest>
 
@@ -17,13 +16,7 @@ namespace {
 
 QByteArray PngBytes()
 {
-    QImage image(4, 2, QImage::Format_RGB32);
-    image.fill(Qt::red);
-    QByteArray bytes;
-    QBuffer buffer(&bytes);
-    buffer.open(QIODevice::WriteOnly);
-    image.save(&buffer, "PNG");
-    return bytes;
+    return FilledImageBytes({4, 2}, Qt::red, "PNG");
 }
 
 template <class T>
@@ -63,23 +56,22 @@ TEST(DisplayElementsTest, EveryNodeSurvivesEveryContainer)
 {
     const QByteArray saved = ExpectStableRoundTrip(CanonicalTemplate());
     // The caption's nodes in their order, each as written.
-    EXPECT_TRUE(saved.contains("        <VxCaption1 Class=\"TVxCaption\" Left=\"8\" Top=\"30\" Width=\"141\" Height=\"40\" Float=\"False\">\r\n"
-                               "          <Hint></Hint>\r\n"
-                               "          <Caption>Go on</Caption>\r\n"
-                               "          <Font Name=\"Arial\" Size=\"9\" Color=\"$00FFFFFF\" Style=\"$00000002\"></Font>\r\n"
-                               "          <Color>$00800000</Color>\r\n"
-                               "          <BorderColor>$80000010</BorderColor>\r\n"
-                               "          <BorderWidth>3</BorderWidth>\r\n"
-                               "          <WordWrap>True</WordWrap>\r\n"
-                               "          <Alignment>1</Alignment>\r\n"
-                               "          <Layout>0</Layout>\r\n"
-                               "          <PageIndex>0</PageIndex>\r\n"
-                               "        </VxCaption1>\r\n"))
-        << saved.toStdString();
-    EXPECT_TRUE(saved.contains("<Hint>a &amp; b</Hint>"));
-    EXPECT_TRUE(saved.contains("<Image>" + BinaryToText(PngBytes()) + "</Image>"));
-    EXPECT_TRUE(saved.contains("<Image>0A0B0C</Image>")) << "bytes that are no picture are still kept";
-    EXPECT_FALSE(saved.contains("<Reply>")) << "display elements hold no values";
+    EXPECT_CONTAINS(saved, "        <VxCaption1 Class=\"TVxCaption\" Left=\"8\" Top=\"30\" Width=\"141\" Height=\"40\" Float=\"False\">\r\n"
+                           "          <Hint></Hint>\r\n"
+                           "          <Caption>Go on</Caption>\r\n"
+                           "          <Font Name=\"Arial\" Size=\"9\" Color=\"$00FFFFFF\" Style=\"$00000002\"></Font>\r\n"
+                           "          <Color>$00800000</Color>\r\n"
+                           "          <BorderColor>$80000010</BorderColor>\r\n"
+                           "          <BorderWidth>3</BorderWidth>\r\n"
+                           "          <WordWrap>True</WordWrap>\r\n"
+                           "          <Alignment>1</Alignment>\r\n"
+                           "          <Layout>0</Layout>\r\n"
+                           "          <PageIndex>0</PageIndex>\r\n"
+                           "        </VxCaption1>\r\n");
+    EXPECT_CONTAINS(saved, "<Hint>a &amp; b</Hint>");
+    EXPECT_CONTAINS(saved, "<Image>" + BinaryToText(PngBytes()) + "</Image>");
+    EXPECT_CONTAINS(saved, "<Image>0A0B0C</Image>") << "bytes that are no picture are still kept";
+    EXPECT_NOT_CONTAINS(saved, "<Reply>") << "display elements hold no values";
 
     TVxFrame frame;
     LoadInto(frame, saved);

@@ -1,7 +1,5 @@
 #include "elementtestsupport.h"
 
-#include <QBuffer>
-
 #include <gtest/gtest.h>
 
 #include "base/zipper.h"
@@ -23,20 +21,9 @@ QByteArray OnePageForm(const QByteArray &pageNodes, const QByteArray &replyNodes
     return FormDocument(inner);
 }
 
-void LoadInto(TVxFrame &frame, const QByteArray &bytes, TFormFileFlags loadFlags)
-{
-    QBuffer buffer;
-    buffer.setData(bytes);
-    buffer.open(QIODevice::ReadOnly);
-    frame.LoadFromStream(buffer, loadFlags);
-}
-
 QByteArray SavedBytes(TVxFrame &frame, TFormFileFlags flags)
 {
-    QBuffer buffer;
-    buffer.open(QIODevice::WriteOnly);
-    frame.SaveToStream(buffer, flags);
-    QByteArray bytes = buffer.data();
+    QByteArray bytes = StreamedBytes(frame, flags);
     if (!(flags & ffPlain))
         EXPECT_TRUE(TZipper::Decompress(bytes)) << "flags " << flags;
     return bytes;
@@ -68,4 +55,18 @@ QByteArray ExpectStableRoundTrip(const QByteArray &templateBytes)
         EXPECT_EQ(SavedBytes(fromForm, reply), SavedBytes(first, reply)) << "reply, flags " << reply;
     FlushDeferredCalls();
     return firstTemplate;
+}
+
+void ExpectUserActionMarksModified(const QByteArray &node, const QByteArray &reply,
+                                   const std::function<void(QWidget *)> &act)
+{
+    TVxFrame frame;
+    LoadInto(frame, OnePageForm(node, reply));
+    auto *control = Element(frame, "E");
+    ASSERT_TRUE(control) << node.toStdString();
+    EXPECT_FALSE(frame.IsModified()) << node.toStdString();
+    act(control);
+    EXPECT_TRUE(frame.IsModified()) << node.toStdString();
+    frame.SetModified(false);
+    EXPECT_FALSE(frame.IsModified()) << node.toStdString();
 }

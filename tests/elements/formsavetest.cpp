@@ -1,4 +1,3 @@
-#include <QBuffer>
 
 #include <gtest/gtest.h>
 
@@ -8,14 +7,6 @@
 #include "support/testsupport.h"
 
 namespace {
-
-QByteArray Saved(TVxFrame &frame, TFormFileFlags flags)
-{
-    QBuffer buffer;
-    buffer.open(QIODevice::WriteOnly);
-    frame.SaveToStream(buffer, flags);
-    return buffer.data();
-}
 
 // A form large enough to be compressed in several blocks: pages of inputs,
 // grids and drop-downs, all with values.
@@ -58,9 +49,9 @@ TEST(FormSaveTest, CompressedSaveInTwoPassesWritesTheSameBytes)
         SCOPED_TRACE(c.name);
         TVxFrame frame;
         LoadInto(frame, c.form);
-        const QByteArray twoPasses = Saved(frame, ffForm);
+        const QByteArray twoPasses = StreamedBytes(frame, ffForm);
         frame.OnWriteXml = [](TVxFrame *, TXmlDocument &) {};
-        const QByteArray onePass = Saved(frame, ffForm);
+        const QByteArray onePass = StreamedBytes(frame, ffForm);
         EXPECT_EQ(twoPasses, onePass);
 
         QByteArray text = twoPasses;
@@ -68,7 +59,7 @@ TEST(FormSaveTest, CompressedSaveInTwoPassesWritesTheSameBytes)
         EXPECT_GT(text.size(), c.form.size() / 4);
         if (qstrcmp(c.name, "large") == 0) {
             EXPECT_GT(text.size(), 2 * 128 * 1024) << "several blocks";
-            EXPECT_TRUE(text.contains("<Edit6149 Class=\"TVxEdit\"><Text>Value 6149</Text></Edit6149>"));
+            EXPECT_CONTAINS(text, "<Edit6149 Class=\"TVxEdit\"><Text>Value 6149</Text></Edit6149>");
         }
     }
 }

@@ -50,20 +50,6 @@ const QByteArray CanonicalReply =
     "<Grid1 Class=\"TVxGrid\"><Row1><Column0>bread</Column0><Column1>2.50</Column1></Row1>"
     "<Row2><Column0>milk</Column0><Column1/></Row2></Grid1>";
 
-QByteArray Lines(std::initializer_list<const char *> lines)
-{
-    QByteArray text;
-    for (const char *line : lines)
-        text += QByteArray(line) + "\r\n";
-    return text;
-}
-
-template <class T>
-T *Element(const TVxFrame &frame, const char *name)
-{
-    return qobject_cast<T *>(FindComponent(&frame, QString::fromLatin1(name)));
-}
-
 TEST(InputElementsTest, CanonicalTemplateIsWrittenExactlyAndStable)
 {
     const QByteArray saved = ExpectStableRoundTrip(OnePageForm(CanonicalPage, CanonicalReply));
@@ -143,7 +129,7 @@ TEST(InputElementsTest, CanonicalTemplateIsWrittenExactlyAndStable)
                "  </Reply>"}),
     };
     for (const QByteArray &block : expected)
-        EXPECT_TRUE(saved.contains(block)) << block.toStdString() << "\nnot in\n" << saved.toStdString();
+        EXPECT_CONTAINS(saved, block);
 }
 
 TEST(InputElementsTest, ValuesReachTheControlsAndTheHost)
@@ -253,17 +239,8 @@ TEST(InputElementsTest, UserActionsMarkTheFormModifiedUntilCleared)
         {"<E Class=\"TVxGrid\"/>", [](QWidget *w) { QTest::keyClicks(w, "a"); }},
         {"<E Class=\"TVxGrid\"/>", [](QWidget *w) { QTest::keyClick(w, Qt::Key_Insert); }},
     };
-    for (const Case &c : cases) {
-        TVxFrame frame;
-        LoadInto(frame, OnePageForm(c.node));
-        auto *control = qobject_cast<QWidget *>(FindComponent(&frame, "E"));
-        ASSERT_TRUE(control) << c.node;
-        EXPECT_FALSE(frame.IsModified()) << c.node;
-        c.act(control);
-        EXPECT_TRUE(frame.IsModified()) << c.node;
-        frame.SetModified(false);
-        EXPECT_FALSE(frame.IsModified()) << c.node;
-    }
+    for (const Case &c : cases)
+        ExpectUserActionMarksModified(c.node, {}, c.act);
 }
 
 TEST(InputElementsTest, TextSetByCodeIsNoChange)
@@ -376,9 +353,8 @@ TEST(InputElementsTest, NewGridStoresOneEmptyRow)
     grid->setParent(frame.Page(0));
     SetComponentName(grid, "Grid1");
     const QByteArray saved = SavedBytes(frame, ffValues | ffPlain);
-    EXPECT_TRUE(saved.contains(Lines({"    <Grid1 Class=\"TVxGrid\">", "      <Row1>", "        <Column0></Column0>",
-                                      "        <Column1></Column1>", "      </Row1>", "    </Grid1>"})))
-        << saved.toStdString();
+    EXPECT_CONTAINS(saved, Lines({"    <Grid1 Class=\"TVxGrid\">", "      <Row1>", "        <Column0></Column0>",
+                                  "        <Column1></Column1>", "      </Row1>", "    </Grid1>"}));
 }
 
 // A form is filled from the keyboard alone: Tab stops at every input element

@@ -227,7 +227,7 @@ const QByteArray CanonicalNodes = R"(        <VxPageList1 Class="TVxPageList" Le
 TEST(NavigationFileTest, EveryNodeSurvivesEveryContainer)
 {
     const QByteArray saved = ExpectStableRoundTrip(OnePageForm(CanonicalNodes));
-    EXPECT_TRUE(saved.contains(QByteArray(CanonicalNodes).replace("\n", "\r\n"))) << saved.toStdString();
+    EXPECT_CONTAINS(saved, QByteArray(CanonicalNodes).replace("\n", "\r\n"));
 }
 
 const QByteArray DefaultNodes = R"(        <VxPageList1 Class="TVxPageList" Left="0" Top="0" Width="121" Height="97" Float="False">
@@ -275,7 +275,7 @@ TEST(NavigationFileTest, MissingOrUnreadableNodesGiveTheDefaults)
         TVxFrame frame;
         LoadInto(frame, OnePageForm(c.nodes));
         const QByteArray saved = SavedBytes(frame, ffTemplate);
-        EXPECT_TRUE(saved.contains(QByteArray(DefaultNodes).replace("\n", "\r\n"))) << saved.toStdString();
+        EXPECT_CONTAINS(saved, QByteArray(DefaultNodes).replace("\n", "\r\n"));
         for (const char *name : {"VxPageList1", "VxTabRow1", "VxNavButton1"})
             EXPECT_EQ(frame.ControlValue(name), "") << name << " holds no value";
         FlushDeferredCalls();

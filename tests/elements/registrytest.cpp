@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "core/elementregistry.h"
+#include "support/testsupport.h"
 
 namespace {
 
@@ -23,7 +24,7 @@ TEST(ElementRegistryTest, ClassesAreRegisteredInPaletteOrder)
     for (const char *name : {"TVxLabel", "TVxCaption", "TVxUmbrella", "TVxBevel", "TVxShape", "TVxImage",
                              "TVxFileOpenImage", "TVxEdit", "TVxDropDown", "TVxMemo", "TVxCheckBox",
                              "TVxRadioButton", "TVxGrid", "TVxPageList", "TVxTabRow", "TVxNavButton"})
-        EXPECT_TRUE(registered.contains(name)) << name;
+        EXPECT_CONTAINS(registered, name);
 }
 
 // Forms name classes in any case; the registry answers them all alike.

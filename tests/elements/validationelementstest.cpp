@@ -58,20 +58,6 @@ const QByteArray CanonicalReply =
     "<DateValidate2 Class=\"TVxDateValidate\"><Value>99</Value></DateValidate2>"
     "<CheckValidate1 Class=\"TVxCheckValidate\"><Value>99</Value></CheckValidate1>";
 
-QByteArray Lines(std::initializer_list<const char *> lines)
-{
-    QByteArray text;
-    for (const char *line : lines)
-        text += QByteArray(line) + "\r\n";
-    return text;
-}
-
-template <class T = QWidget>
-T *Element(const TVxFrame &frame, const char *name)
-{
-    return qobject_cast<T *>(FindComponent(&frame, QString::fromLatin1(name)));
-}
-
 TVerifyButton *Button(const TVxFrame &frame, const char *name)
 {
     return Element<TVerifyButton>(frame, name);
@@ -141,13 +127,13 @@ TEST(ValidationElementsTest, CanonicalTemplateIsWrittenExactlyAndStable)
                "  </Reply>"}),
     };
     for (const QByteArray &block : expected)
-        EXPECT_TRUE(saved.contains(block)) << block.toStdString() << "\nnot in\n" << saved.toStdString();
+        EXPECT_CONTAINS(saved, block);
 
     TVxFrame frame;
     LoadInto(frame, saved, ffPlain);
     const QByteArray text = SavedBytes(frame, ffValues | ffInformation | ffPlain | ffTextList);
     for (const char *line : {"/VxForm/Reply/NumberValidate1/Value=12.5\r\n", "/VxForm/Reply/DateValidate1/Value=45366\r\n"})
-        EXPECT_TRUE(text.contains(line)) << line;
+        EXPECT_CONTAINS(text, line);
 }
 
 TEST(ValidationElementsTest, PropertiesFromTheFileAndTheHost)
@@ -209,8 +195,8 @@ TEST(ValidationElementsTest, MissingNodesGiveTheDefaults)
         const QByteArray saved = SavedBytes(frame, ffTemplate);
         const QByteArray node = Lines({"          <Hint></Hint>", "          <Required>False</Required>",
                                        "          <MyControl></MyControl>"}) + c.ownNodes + "        </V1>\r\n";
-        EXPECT_TRUE(saved.contains(node)) << node.toStdString() << "\nnot in\n" << saved.toStdString();
-        EXPECT_TRUE(saved.contains("    <V1 Class=\"" + QByteArray(c.className) + "\">\r\n      <Value>0</Value>\r\n"));
+        EXPECT_CONTAINS(saved, node);
+        EXPECT_CONTAINS(saved, "    <V1 Class=\"" + QByteArray(c.className) + "\">\r\n      <Value>0</Value>\r\n");
     }
 }
 
@@ -321,7 +307,7 @@ TEST(ValidationElementsTest, ReplyNumbersUseTheWritingLocalesSeparator)
                                     "<AllowDecimals>True</AllowDecimals><AllowNegative>True</AllowNegative></V1>",
                                     "<Edit1 Class=\"TVxEdit\"><Text>" + QByteArray(c.text) + "</Text></Edit1>"));
         const QByteArray reply = SavedBytes(frame, ffValues | ffInformation | ffPlain);
-        EXPECT_TRUE(reply.contains("<V1 Class=\"TVxNumberValidate\">\r\n      " + c.value + "\r\n")) << reply.toStdString();
+        EXPECT_CONTAINS(reply, "<V1 Class=\"TVxNumberValidate\">\r\n      " + c.value + "\r\n");
     }
 }
 

@@ -84,12 +84,12 @@ TEST(VxToolTest, ValuesListsEveryElement)
     EXPECT_EQ(result.status, 0) << result.err.toStdString();
     const QList<QByteArray> lines = result.out.split('\n');
     EXPECT_EQ(lines.first(), "VxCaption1=") << "captions answer empty";
-    EXPECT_TRUE(lines.contains("VxEdit1=Ada Lovelace"));
-    EXPECT_TRUE(lines.contains("VxRadioButton1=True"));
-    EXPECT_TRUE(lines.contains("VxRadioButton2=False"));
-    EXPECT_TRUE(lines.contains("VxDropDown1=Family"));
-    EXPECT_TRUE(lines.contains("VxMemo1=Interested in the analytical engine."));
-    EXPECT_TRUE(lines.contains("VxHelpButton1=")) << "a help button's text is no value";
+    EXPECT_CONTAINS(lines, "VxEdit1=Ada Lovelace");
+    EXPECT_CONTAINS(lines, "VxRadioButton1=True");
+    EXPECT_CONTAINS(lines, "VxRadioButton2=False");
+    EXPECT_CONTAINS(lines, "VxDropDown1=Family");
+    EXPECT_CONTAINS(lines, "VxMemo1=Interested in the analytical engine.");
+    EXPECT_CONTAINS(lines, "VxHelpButton1=") << "a help button's text is no value";
 }
 
 // Each element's reply value, read from a form and from every reply file the
@@ -99,7 +99,7 @@ TEST(VxToolTest, ValuesReadFormsAndReplyFiles)
     QTemporaryDir dir;
     const QString form = dir.filePath("lines.vxt");
     QByteArray sample = ReadFileBytes(Sample());
-    ASSERT_TRUE(sample.contains("<Text>Interested in the analytical engine.</Text>"));
+    ASSERT_CONTAINS(sample, "<Text>Interested in the analytical engine.</Text>");
     WriteFileBytes(form, sample.replace("<Text>Interested in the analytical engine.</Text>",
                                         "<Text>Interested in&#13;&#10;the engine.</Text>"));
     const QByteArray expected[] = {
@@ -117,7 +117,7 @@ TEST(VxToolTest, ValuesReadFormsAndReplyFiles)
         const ToolResult result = RunTool({"values", file});
         EXPECT_EQ(result.status, 0) << result.err.toStdString();
         for (const QByteArray &part : expected)
-            EXPECT_TRUE(result.out.contains(part)) << part.toStdString() << " in\n" << result.out.toStdString();
+            EXPECT_CONTAINS(result.out, part);
         const bool replyOnly = QByteArray("vxr xml txt").contains(ext);
         EXPECT_EQ(result.out.contains("VxCaption1="), !replyOnly) << "a reply lists only elements with values";
     }
@@ -129,7 +129,7 @@ TEST(VxToolTest, ValuesReadFormsAndReplyFiles)
     WriteFileBytes(dir.filePath("damaged.vxr"), "not compressed");
     const ToolResult damaged = RunTool({"values", dir.filePath("damaged.vxr")});
     EXPECT_EQ(damaged.status, 3);
-    EXPECT_TRUE(damaged.err.contains(TFormInfo::CannotReadMessage));
+    EXPECT_CONTAINS(damaged.err, TFormInfo::CannotReadMessage);
 }
 
 TEST(VxToolTest, ExitStatusTellsWhatWentWrong)
@@ -140,14 +140,14 @@ TEST(VxToolTest, ExitStatusTellsWhatWentWrong)
 
     ToolResult result = RunTool({"info", renamed});
     EXPECT_EQ(result.status, 3);
-    EXPECT_TRUE(result.err.contains(TFormInfo::CannotReadMessage));
+    EXPECT_CONTAINS(result.err, TFormInfo::CannotReadMessage);
     result = RunTool({"convert", renamed, dir.filePath("out.vxt")});
     EXPECT_EQ(result.status, 3);
     EXPECT_FALSE(QFile::exists(dir.filePath("out.vxt"))) << "nothing is written from a form that was not read";
 
     result = RunTool({"info", dir.filePath("missing.vxf")});
     EXPECT_EQ(result.status, 2);
-    EXPECT_TRUE(result.err.contains("missing.vxf"));
+    EXPECT_CONTAINS(result.err, "missing.vxf");
 
     WriteFileBytes(dir.filePath("broken.vxt"), "<?xml version=\"1.0\"?><VxForm Version=\"1.0\"><GUI>");
     EXPECT_EQ(RunTool({"info", dir.filePath("broken.vxt")}).status, 2);
@@ -167,7 +167,7 @@ TEST(VxToolTest, ExitStatusTellsWhatWentWrong)
                                        QStringList{"convert", dir.filePath("reply.xml"), out}}) {
         result = RunTool(refused);
         EXPECT_EQ(result.status, 1) << refused.join(' ').toStdString();
-        EXPECT_TRUE(result.err.contains("Not a form")) << result.err.toStdString();
+        EXPECT_CONTAINS(result.err, "Not a form");
     }
     EXPECT_FALSE(QFile::exists(out));
     EXPECT_FALSE(QFile::exists(dir.filePath("x.pdf")));
@@ -192,7 +192,7 @@ TEST(VxToolTest, RunningOutOfMemoryIsReported)
 
     const ToolResult result = RunTool({"info", big}, 96 * 1024 * 1024);
     EXPECT_EQ(result.status, 2) << result.err.toStdString();
-    EXPECT_TRUE(result.err.contains("Not enough memory")) << result.err.toStdString();
+    EXPECT_CONTAINS(result.err, "Not enough memory");
 }
 #endif
 
@@ -203,7 +203,7 @@ TEST(VxToolTest, ConvertHonoursExplicitFlags)
     ASSERT_EQ(RunTool({"convert", Sample(), text, "30"}).status, 0);
     const QByteArray lines = ReadFileBytes(text);
     EXPECT_TRUE(lines.startsWith("/VxForm/Information/Title=Membership application\r\n"));
-    EXPECT_FALSE(lines.contains("GUI"));
+    EXPECT_NOT_CONTAINS(lines, "GUI");
 }
 
 TEST(VxToolTest, PrintWritesTheFormAsThePrintButtonDoes)

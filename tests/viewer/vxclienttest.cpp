@@ -1,7 +1,6 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
-#include <QBuffer>
 #include <QDialog>
 #include <QLabel>
 #include <QLineEdit>
@@ -106,11 +105,9 @@ QStringList MessagesShown()
 // writes compressed forms, also under a template's name.
 QString SavedValue(const QString &fileName, const QString &element)
 {
-    QBuffer bytes;
-    bytes.setData(ReadFileBytes(fileName));
-    bytes.open(QIODevice::ReadOnly);
+    const QByteArray bytes = ReadFileBytes(fileName);
     TVxFrame frame;
-    frame.LoadFromStream(bytes, bytes.data().startsWith('<') ? ffPlain : 0);
+    LoadInto(frame, bytes, bytes.startsWith('<') ? ffPlain : 0);
     return frame.ControlValue(element);
 }
 

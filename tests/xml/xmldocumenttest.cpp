@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "base/vxerror.h"
-#include "printers.h"
+#include "support/testsupport.h"
 #include "xml/cp1252.h"
 #include "xml/utf8buffer.h"
 #include "xml/xmldocument.h"
@@ -314,7 +314,7 @@ TEST_P(XmlMalformed, ThrowsAndKeepsTheDocument)
         FAIL() << "no exception";
     } catch (const EVxError &e) {
         EXPECT_TRUE(e.Message().startsWith("XML parse error: ")) << e.Message().toStdString();
-        EXPECT_TRUE(e.Message().contains(" at offset ")) << e.Message().toStdString();
+        EXPECT_CONTAINS(e.Message(), " at offset ");
     }
     EXPECT_EQ(doc.Root().Name(), "Kept");
 }

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "base/vxerror.h"
-#include "printers.h"
+#include "support/testsupport.h"
 #include "xml/xmlvalues.h"
 
 #include <cmath>

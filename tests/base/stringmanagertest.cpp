@@ -3,6 +3,7 @@
 #include <QSet>
 
 #include "base/stringmanager.h"
+#include "support/testsupport.h"
 
 namespace {
 
@@ -10,7 +11,7 @@ TEST(StringManager, AlphabetIsDigitsAndLettersWithoutU)
 {
     const QString &alphabet = TStringManager::Alphabet();
     EXPECT_EQ(alphabet.size(), 35);
-    EXPECT_FALSE(alphabet.contains('U'));
+    EXPECT_NOT_CONTAINS(alphabet, 'U');
     for (qsizetype i = 1; i < alphabet.size(); ++i)
         EXPECT_LT(alphabet.at(i - 1), alphabet.at(i));
 }
@@ -23,7 +24,7 @@ TEST(StringManager, RandomStringDrawsFromTheWholeAlphabet)
         const QString text = TStringManager::RandomString(10);
         ASSERT_EQ(text.size(), 10);
         for (const QChar c : text) {
-            ASSERT_TRUE(alphabet.contains(c)) << QString(c).toStdString();
+            ASSERT_CONTAINS(alphabet, c);
             seen.insert(c);
         }
     }

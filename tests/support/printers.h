@@ -1,16 +1,25 @@
 #pragma once
 
 #include <QByteArray>
+#include <QChar>
 #include <QString>
 
 #include <cstdio>
 #include <ostream>
 
-// Readable failure output: texts as UTF-8, bytes with control and non-ASCII
-// bytes escaped so a wrong line break or encoding shows.
+// Readable failure output for every test program: the whole value, never the
+// first 32 elements gtest shows of a container. Texts print as UTF-8, bytes
+// with control and non-ASCII bytes escaped so a wrong line break or encoding
+// shows. Every test file sees these through testsupport.h, so all agree on how
+// a Qt value prints.
 inline void PrintTo(const QString &text, std::ostream *os)
 {
     *os << '"' << text.toStdString() << '"';
+}
+
+inline void PrintTo(QChar c, std::ostream *os)
+{
+    *os << '\'' << QString(c).toStdString() << "' (U+" << std::hex << unsigned(c.unicode()) << std::dec << ')';
 }
 
 inline void PrintTo(const QByteArray &bytes, std::ostream *os)

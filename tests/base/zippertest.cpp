@@ -6,6 +6,7 @@
 #include <zlib.h>
 
 #include "base/zipper.h"
+#include "support/testsupport.h"
 
 namespace {
 

@@ -131,7 +131,7 @@ TEST(FileManager, ExpandVars)
     for (const auto &[text, expected] : cases) {
         const QString result = TFileManager::ExpandVars(text);
         EXPECT_EQ(result, expected) << text.toStdString();
-        EXPECT_FALSE(result.contains('%')) << text.toStdString();
+        EXPECT_NOT_CONTAINS(result, '%') << text.toStdString();
     }
 }
 

@@ -3,6 +3,7 @@
 #include <functional>
 
 #include "base/valuestrings.h"
+#include "support/testsupport.h"
 
 namespace {
 

@@ -5,6 +5,7 @@
 
 #include "base/componentquery.h"
 #include "base/vxerror.h"
+#include "support/testsupport.h"
 
 namespace {
 
