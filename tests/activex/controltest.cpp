@@ -73,7 +73,7 @@ protected:
 
 TEST_F(ControlTest, UrlReadsBackAsSetWithoutWaitingForTheFetch)
 {
-    for (const QString url : {QStringLiteral("www.localhost:1/form.vxf"), QStringLiteral("ftp.localhost:1/Form.vxf"),
+    for (const QString &url : {QStringLiteral("www.localhost:1/form.vxf"), QStringLiteral("ftp.localhost:1/Form.vxf"),
                               QStringLiteral("HTTPS://127.0.0.1:1/A%20B.VXF"), QStringLiteral("file:///no/such/form.vxf"),
                               QString()}) {
         ASSERT_EQ(PutUrl(url), S_OK);

@@ -191,8 +191,9 @@ TEST_F(RegistryStore, CutFileKeepsWhatCameBeforeTheCut)
             const QByteArray kept = whole.left(cut);
             EXPECT_EQ(present, kept.count('\n') - 3) << "every complete value line survives";
         }
-        if (cut == whole.size())
+        if (cut == whole.size()) {
             EXPECT_EQ(present, values.size());
+        }
     }
 }
 

@@ -479,8 +479,9 @@ TEST(PhotoTest, NameIsShownWholeWhereverItFits)
             // Painting and measuring may differ by a pixel or two; a lost
             // letter costs more.
             EXPECT_GE(inkWidth, metrics.tightBoundingRect(c.name).width() - 3);
-            if (c.width == 200)
+            if (c.width == 200) {
                 EXPECT_NEAR(ink->first, client.left() + 80, 1) << "at column 80 when it fits";
+            }
         } else {
             EXPECT_LE(ink->first, buttonsEnd + 8) << "it takes the room from just past the buttons";
         }

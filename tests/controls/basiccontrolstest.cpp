@@ -30,15 +30,6 @@ struct Surface : WhiteSurface
     Surface() : WhiteSurface({300, 200}) {}
 };
 
-bool AnyPixel(const QImage &image, QRect area, const QColor &color)
-{
-    for (int y = area.top(); y <= area.bottom(); ++y)
-        for (int x = area.left(); x <= area.right(); ++x)
-            if (image.pixelColor(x, y) == color)
-                return true;
-    return false;
-}
-
 TEST(CaptionBoxTest, WithoutWordWrapLineBreaksBecomeSpaces)
 {
     Surface surface;

@@ -17,11 +17,6 @@ struct Surface : WhiteSurface
     Surface() : WhiteSurface({200, 100}) {}
 };
 
-QColor PixelOf(QWidget &widget, int x, int y)
-{
-    return widget.grab().toImage().pixelColor(x, y);
-}
-
 TEST(JCheckBoxTest, ClickRaisesOnClickBeforeToggling)
 {
     Surface surface;

@@ -291,8 +291,9 @@ TEST(ShortDatesTest, IsoWeekMondays)
     };
     for (const Case &c : cases) {
         EXPECT_EQ(IsoWeekMonday(c.year, c.week), c.monday) << c.year << " week " << c.week;
-        if (c.monday.isValid())
+        if (c.monday.isValid()) {
             EXPECT_EQ(c.monday.weekNumber(), c.week);
+        }
     }
 }
 

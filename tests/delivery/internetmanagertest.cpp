@@ -52,8 +52,9 @@ TEST(InternetManagerTest, HandsTheTrimmedMessageToTheMailProgram)
         QStringList expected = c.expected;
         expected.replaceInStrings(QRegularExpression("^FILE$"), file);
         EXPECT_EQ(mailer.Arguments(), expected) << c.what;
-        if (c.attach)
+        if (c.attach) {
             EXPECT_EQ(mailer.Attachment(), content) << c.what;
+        }
     }
 }
 

@@ -40,8 +40,9 @@ TEST(SampleDeliveryTest, SaveButtonDeliversEveryResultType)
         ASSERT_EQ(files.size(), 1);
         EXPECT_EQ(files[0], frame.ReplyFileName(c.type));
         QByteArray bytes = ReadFileBytes(folder.filePath(files[0]));
-        if (c.compressed)
+        if (c.compressed) {
             ASSERT_TRUE(TZipper::Decompress(bytes));
+        }
         EXPECT_CONTAINS(bytes, "Ada Lovelace");
         EXPECT_CONTAINS(bytes, "LastSaved") << "the stamp is in the delivered file";
         EXPECT_EQ(bytes.contains("VxPageList1"), QByteArray(c.type) == "vxf") << "only the full form has the layout";

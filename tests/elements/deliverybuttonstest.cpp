@@ -197,8 +197,9 @@ TEST_F(DeliveryTest, SaveIntoAFolderWritesTheResultTypesFile)
         const QByteArray bytes = ReadFileBytes(file);
         EXPECT_EQ(bytes, Written(c.flags)) << "the file is the form saved with flags " << c.flags;
         QByteArray text = bytes;
-        if (c.compressed)
+        if (c.compressed) {
             ASSERT_TRUE(TZipper::Decompress(text));
+        }
         EXPECT_CONTAINS(text, c.mustHold);
         EXPECT_NOT_CONTAINS(text, c.mustLack);
         EXPECT_CONTAINS(text, "LastSaved") << "the delivered form carries its stamp";

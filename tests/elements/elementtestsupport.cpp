@@ -24,8 +24,9 @@ QByteArray OnePageForm(const QByteArray &pageNodes, const QByteArray &replyNodes
 QByteArray SavedBytes(TVxFrame &frame, TFormFileFlags flags)
 {
     QByteArray bytes = StreamedBytes(frame, flags);
-    if (!(flags & ffPlain))
+    if (!(flags & ffPlain)) {
         EXPECT_TRUE(TZipper::Decompress(bytes)) << "flags " << flags;
+    }
     return bytes;
 }
 

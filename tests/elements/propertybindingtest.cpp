@@ -88,8 +88,9 @@ TEST(PropertyTable, CopiesOfTheSampleElementsWriteWhatTheirSourcesWrite)
             if (*binding.Name)
                 (binding.Place == TNodePlace::Layout ? layout : reply) << binding.Name;
         EXPECT_EQ(written.layoutNames, layout.join(' '));
-        if (className != "TVxGrid")
+        if (className != "TVxGrid") {
             EXPECT_EQ(written.replyNames, reply.join(' '));
+        }
     }
     EXPECT_EQ(classes.size(), TElementRegistry::Instance().ClassNames().size());
 }

@@ -147,8 +147,9 @@ TEST_P(ViewerStart, ShowsTheWelcomeFormThenTheOpenDialog)
 
     QStringList messages = MessagesShown();
     EXPECT_EQ(messages.size(), c.error.isEmpty() ? 0 : 1);
-    if (!c.error.isEmpty() && !messages.isEmpty())
+    if (!c.error.isEmpty() && !messages.isEmpty()) {
         EXPECT_TRUE(messages.first().startsWith(c.error)) << messages.first().toStdString();
+    }
     EXPECT_EQ(window.Frame()->Info.ValueOf("Title"), "Welcome");
     EXPECT_FALSE(window.Frame()->LoadFailed());
     EXPECT_EQ(window.windowTitle(), "Vx Form");

@@ -50,8 +50,9 @@ TEST(XmlValues, TryTextToInt)
     for (const TIntCase &c : cases) {
         qint32 value = 12345;
         EXPECT_EQ(TryTextToInt(c.text, value), c.ok) << c.text;
-        if (c.ok)
+        if (c.ok) {
             EXPECT_EQ(value, c.value) << c.text;
+        }
         EXPECT_EQ(TextToInt(c.text, -7), c.ok ? c.value : -7) << c.text;
     }
 }
