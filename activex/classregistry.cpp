@@ -10,7 +10,10 @@ const QString Classes = QStringLiteral("Software\\Classes\\");
 // OLEMISC_SIMPLEFRAME | OLEMISC_ACTSLIKELABEL
 constexpr int VxFormMiscStatus = 0x12000;
 
-QString ClassKey(const GUID &clsid) { return Classes + QStringLiteral("CLSID\\") + GuidToText(clsid); }
+QString ClassKey(const GUID &clsid)
+{
+    return Classes + QStringLiteral("CLSID\\") + GuidToText(clsid);
+}
 
 } // namespace
 
@@ -30,7 +33,7 @@ QString GuidToText(const GUID &guid)
 
 std::optional<GUID> TextToGuid(const QString &text)
 {
-    static const int groups[] = {8, 4, 4, 4, 12};
+    static const int groups[] = { 8, 4, 4, 4, 12 };
     if (text.size() != 38 || !text.startsWith(QLatin1Char('{')) || !text.endsWith(QLatin1Char('}')))
         return std::nullopt;
     const QStringList parts = text.mid(1, 36).split(QLatin1Char('-'));
@@ -57,16 +60,13 @@ std::optional<GUID> TextToGuid(const QString &text)
     return guid;
 }
 
-TClassRegistry::TClassRegistry(TRegistryStore store)
-    : m_store(std::move(store))
-{
-}
+TClassRegistry::TClassRegistry(TRegistryStore store) : m_store(std::move(store)) { }
 
 bool TClassRegistry::WriteString(const QString &key, const QString &name, const QString &value)
 {
     QByteArray data = value.toUtf8();
     data.append('\0');
-    return m_store.CreateKey(key) && m_store.WriteValue(key, name, TRegValue{REG_SZ, data});
+    return m_store.CreateKey(key) && m_store.WriteValue(key, name, TRegValue{ REG_SZ, data });
 }
 
 QString TClassRegistry::ReadString(const QString &key, const QString &name) const
@@ -113,7 +113,8 @@ bool TClassRegistry::RegisterVxForm(const QString &libraryPath)
     write(typeLibKey + QStringLiteral("\\FLAGS"), QString(), QStringLiteral("0"));
     write(typeLibKey + QStringLiteral("\\HELPDIR"), QString(), QFileInfo(library).absolutePath());
 
-    const std::pair<GUID, const char *> interfaces[] = {{IID_IVxForm, "IVxForm"}, {DIID_IVxFormEvents, "IVxFormEvents"}};
+    const std::pair<GUID, const char *> interfaces[] = { { IID_IVxForm, "IVxForm" },
+                                                         { DIID_IVxFormEvents, "IVxFormEvents" } };
     for (const auto &[iid, name] : interfaces) {
         const QString key = Classes + QStringLiteral("Interface\\") + GuidToText(iid);
         write(key, QString(), QString::fromLatin1(name));

@@ -126,10 +126,7 @@ QString CurlErrorText(CURLcode code, const TTransfer &transfer)
 
 } // namespace
 
-TDownload::TDownload(QObject *owner)
-    : QObject(owner)
-{
-}
+TDownload::TDownload(QObject *owner) : QObject(owner) { }
 
 bool TDownload::Get(const QString &url)
 {
@@ -219,9 +216,8 @@ bool TDownload::GetFtp()
     if (code != CURLE_OK) {
         // A refusal is best told in the server's own words; libcurl's error
         // buffer may still hold a harmless note from setting up active mode.
-        ErrorText = transfer.lastReply.size() && transfer.lastReply.at(0) >= '4'
-                        ? QString::fromUtf8(transfer.lastReply)
-                        : CurlErrorText(code, transfer);
+        ErrorText = transfer.lastReply.size() && transfer.lastReply.at(0) >= '4' ? QString::fromUtf8(transfer.lastReply)
+                                                                                 : CurlErrorText(code, transfer);
         return false;
     }
     return Received(std::move(transfer.body));

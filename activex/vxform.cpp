@@ -15,8 +15,7 @@
 #include <algorithm>
 #include <memory>
 
-TVxForm::TVxForm(QWidget *parent)
-    : QWidget(parent)
+TVxForm::TVxForm(QWidget *parent) : QWidget(parent)
 {
     setObjectName(QStringLiteral("VxForm"));
     setWindowTitle(QStringLiteral("VxForm"));
@@ -47,7 +46,8 @@ TColor TVxForm::TextToColor(const QString &text, TColor current)
     if (s.startsWith(QLatin1Char('#')))
         s[0] = QLatin1Char('$');
     const QChar first = s.at(0);
-    if ((first >= QLatin1Char('0') && first <= QLatin1Char('9')) || (first >= QLatin1Char('A') && first <= QLatin1Char('F')))
+    if ((first >= QLatin1Char('0') && first <= QLatin1Char('9'))
+        || (first >= QLatin1Char('A') && first <= QLatin1Char('F')))
         s.prepend(QLatin1Char('$'));
 
     bool ok = false;
@@ -55,8 +55,9 @@ TColor TVxForm::TextToColor(const QString &text, TColor current)
     if (s.startsWith(QLatin1Char('$'))) {
         const QString digits = s.mid(1);
         // Only plain hexadecimal digits: toUInt would also take a sign or "0x".
-        ok = !digits.isEmpty() && digits.size() <= 8 &&
-             std::all_of(digits.begin(), digits.end(), [](QChar c) { return c.isDigit() || QStringLiteral("abcdefABCDEF").contains(c); });
+        ok = !digits.isEmpty() && digits.size() <= 8 && std::all_of(digits.begin(), digits.end(), [](QChar c) {
+            return c.isDigit() || QStringLiteral("abcdefABCDEF").contains(c);
+        });
         if (ok)
             value = digits.toUInt(nullptr, 16);
     } else {
@@ -71,7 +72,8 @@ TColor TVxForm::TextToColor(const QString &text, TColor current)
 void TVxForm::SetURL(const QString &url)
 {
     m_url = url;
-    TDelayObject::Create(0, [this] { Guarded([this] { LoadFromURL(); }); }, this);
+    TDelayObject::Create(
+        0, [this] { Guarded([this] { LoadFromURL(); }); }, this);
 }
 
 void TVxForm::SetColorText(const QString &text)

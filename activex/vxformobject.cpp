@@ -15,18 +15,20 @@ struct TMember
     DISPID dispId;
 };
 constexpr TMember Members[] = {
-    {"URL", DISPID_URL},
-    {"Color", DISPID_Color},
-    {"Information", DISPID_Information},
-    {"ControlValue", DISPID_ControlValue},
+    { "URL", DISPID_URL },
+    { "Color", DISPID_Color },
+    { "Information", DISPID_Information },
+    { "ControlValue", DISPID_ControlValue },
 };
 
-const OLECHAR *Source() { return u"vxformx.VxForm"; }
+const OLECHAR *Source()
+{
+    return u"vxformx.VxForm";
+}
 
 } // namespace
 
-TVxFormObject::TVxFormObject()
-    : m_form(new TVxForm()), m_eventsPoint(*this)
+TVxFormObject::TVxFormObject() : m_form(new TVxForm()), m_eventsPoint(*this)
 {
     m_form->AfterGet = [this] { Fire(DISPID_AfterGet); };
     m_form->OnSave = [this] { Fire(DISPID_OnSave); };
@@ -118,8 +120,8 @@ HRESULT TVxFormObject::GetIDsOfNames(REFIID riid, OLECHAR **names, UINT count, L
         result = DISP_E_UNKNOWNNAME;
     // The named parameter of Information and ControlValue.
     for (UINT i = 1; i < count; ++i) {
-        const bool isName = (dispIds[0] == DISPID_Information || dispIds[0] == DISPID_ControlValue) &&
-                            QString::fromUtf16(names[i]).compare(QLatin1String("AName"), Qt::CaseInsensitive) == 0;
+        const bool isName = (dispIds[0] == DISPID_Information || dispIds[0] == DISPID_ControlValue)
+            && QString::fromUtf16(names[i]).compare(QLatin1String("AName"), Qt::CaseInsensitive) == 0;
         dispIds[i] = isName ? 0 : DISPID_UNKNOWN;
         if (!isName)
             result = DISP_E_UNKNOWNNAME;
@@ -162,7 +164,8 @@ HRESULT TVxFormObject::Invoke(DISPID dispId, REFIID riid, LCID, WORD flags, DISP
     case DISPID_URL:
     case DISPID_Color:
         if (flags & DISPATCH_PROPERTYPUT) {
-            if (params->cNamedArgs != 1 || !params->rgdispidNamedArgs || params->rgdispidNamedArgs[0] != DISPID_PROPERTYPUT)
+            if (params->cNamedArgs != 1 || !params->rgdispidNamedArgs
+                || params->rgdispidNamedArgs[0] != DISPID_PROPERTYPUT)
                 return DISP_E_PARAMNOTOPTIONAL;
             if (const HRESULT check = stringArgument(in); FAILED(check))
                 return check;
@@ -354,7 +357,7 @@ void TVxFormObject::Fire(DISPID event, const QString *message)
     VARIANT argument{};
     argument.vt = VT_BSTR;
     argument.bstrVal = text;
-    DISPPARAMS params{message ? &argument : nullptr, nullptr, message ? 1u : 0u, 0};
+    DISPPARAMS params{ message ? &argument : nullptr, nullptr, message ? 1u : 0u, 0 };
     sink->Invoke(event, IID_NULL, 0, DISPATCH_METHOD, &params, nullptr, nullptr, nullptr);
     FreeBstr(text);
     sink->Release();

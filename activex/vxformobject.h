@@ -15,10 +15,10 @@
 // window, and the message of the last failing member. No exception leaves a
 // member; each becomes a failing HRESULT.
 class TVxFormObject final : public IVxForm,
-                      public IConnectionPointContainer,
-                      public ISupportErrorInfo,
-                      public IErrorInfo,
-                      public IInPlaceWidget
+                            public IConnectionPointContainer,
+                            public ISupportErrorInfo,
+                            public IErrorInfo,
+                            public IInPlaceWidget
 {
 public:
     TVxFormObject();
@@ -70,7 +70,7 @@ private:
     class TEventsPoint : public IConnectionPoint
     {
     public:
-        explicit TEventsPoint(TVxFormObject &owner) : m_owner(owner) {}
+        explicit TEventsPoint(TVxFormObject &owner) : m_owner(owner) { }
         HRESULT QueryInterface(REFIID riid, void **object) override;
         ULONG AddRef() override { return m_owner.AddRef(); }
         ULONG Release() override { return m_owner.Release(); }

@@ -17,7 +17,10 @@ constexpr TColor clRed = 0x000000FF;
 constexpr TColor clNone = 0x1FFFFFFF;
 constexpr TColor clDefault = 0x20000000;
 
-constexpr TColor SystemColor(int index) { return TColor(0x80000000u | quint32(index)); }
+constexpr TColor SystemColor(int index)
+{
+    return TColor(0x80000000u | quint32(index));
+}
 constexpr TColor clScrollBar = SystemColor(0);
 constexpr TColor clActiveCaption = SystemColor(2);
 constexpr TColor clWindow = SystemColor(5);

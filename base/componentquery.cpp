@@ -28,7 +28,7 @@ void SetComponentOwner(QObject *component, QObject *owner)
     if (!owner)
         TOwners::Table().Remove(component);
     else
-        TOwners::Table().Set(component, TOwnerRecord{owner});
+        TOwners::Table().Set(component, TOwnerRecord{ owner });
 }
 
 QObject *ComponentOwner(const QObject *component)
@@ -60,8 +60,8 @@ QObject *FindOwnedByName(const QObject *owner, const QString &name, const QObjec
 {
     const QList<QObject *> descendants = owner->findChildren<QObject *>();
     for (QObject *object : descendants) {
-        if (object != except && object->objectName().compare(name, Qt::CaseInsensitive) == 0 &&
-            ComponentOwner(object) == owner)
+        if (object != except && object->objectName().compare(name, Qt::CaseInsensitive) == 0
+            && ComponentOwner(object) == owner)
             return object;
     }
     return nullptr;
@@ -144,8 +144,8 @@ QString TComponentQuery::UniqueName(QString base, const QObject *owner, Qt::Find
             const QStringView digits = QStringView(name).mid(base.size());
             bool ok = false;
             const int number = digits.toInt(&ok);
-            if (ok && number >= 1 && number <= 100 && digits == QString::number(number) &&
-                ComponentOwner(object) == owner)
+            if (ok && number >= 1 && number <= 100 && digits == QString::number(number)
+                && ComponentOwner(object) == owner)
                 taken.insert(number);
         }
     }

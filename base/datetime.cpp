@@ -10,17 +10,14 @@ constexpr qint64 EpochJulianDay = 2415019;
 
 } // namespace
 
-bool TryEncodeDateTime(int year, int month, int day, int hour, int minute, int second,
-                       int msec, TDateTime &result)
+bool TryEncodeDateTime(int year, int month, int day, int hour, int minute, int second, int msec, TDateTime &result)
 {
     if (year < 1 || year > 9999 || !QDate::isValid(year, month, day))
         return false;
-    if (hour < 0 || hour > 23 || minute < 0 || minute > 59 || second < 0 || second > 59
-        || msec < 0 || msec > 999)
+    if (hour < 0 || hour > 23 || minute < 0 || minute > 59 || second < 0 || second > 59 || msec < 0 || msec > 999)
         return false;
     const qint64 days = QDate(year, month, day).toJulianDay() - EpochJulianDay;
-    const double time
-        = double(((qint64(hour) * 60 + minute) * 60 + second) * 1000 + msec) / double(MsecsPerDay);
+    const double time = double(((qint64(hour) * 60 + minute) * 60 + second) * 1000 + msec) / double(MsecsPerDay);
     // Before day 0 the time still counts forward from midnight, so it moves the
     // value away from zero.
     result = days < 0 ? double(days) - time : double(days) + time;
@@ -60,8 +57,8 @@ TDateTime DateTimeFromQDateTime(const QDateTime &value)
     const QDate date = local.date();
     const QTime time = local.time();
     TDateTime result = 0;
-    if (!TryEncodeDateTime(date.year(), date.month(), date.day(), time.hour(), time.minute(),
-                           time.second(), time.msec(), result))
+    if (!TryEncodeDateTime(date.year(), date.month(), date.day(), time.hour(), time.minute(), time.second(),
+                           time.msec(), result))
         return 0;
     return result;
 }
@@ -69,8 +66,7 @@ TDateTime DateTimeFromQDateTime(const QDateTime &value)
 QDateTime QDateTimeFromDateTime(TDateTime value)
 {
     const TDateTimeParts p = DecodeDateTime(value);
-    return QDateTime(QDate(p.year, p.month, p.day), QTime(p.hour, p.minute, p.second, p.msec),
-                     Qt::LocalTime);
+    return QDateTime(QDate(p.year, p.month, p.day), QTime(p.hour, p.minute, p.second, p.msec), Qt::LocalTime);
 }
 
 TDateTime Now()

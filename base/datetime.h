@@ -9,8 +9,10 @@ using TDateTime = double;
 TDateTime DateTimeFromQDateTime(const QDateTime &value);
 QDateTime QDateTimeFromDateTime(TDateTime value);
 // Fails (returns false) for an impossible date or time.
-bool TryEncodeDateTime(int year, int month, int day, int hour, int minute, int second,
-                       int msec, TDateTime &result);
-struct TDateTimeParts { int year, month, day, hour, minute, second, msec; };
+bool TryEncodeDateTime(int year, int month, int day, int hour, int minute, int second, int msec, TDateTime &result);
+struct TDateTimeParts
+{
+    int year, month, day, hour, minute, second, msec;
+};
 TDateTimeParts DecodeDateTime(TDateTime value);
 TDateTime Now();

@@ -12,9 +12,9 @@ void TDelayObject::Create(int elapseMs, std::function<void()> callback, QObject 
         // Timers belong to the thread that starts them: hand the object to
         // the GUI thread and start its timer there.
         object->moveToThread(app->thread());
-        QMetaObject::invokeMethod(object, [object, elapseMs] {
-            QTimer::singleShot(qMax(0, elapseMs), object, &TDelayObject::Fire);
-        }, Qt::QueuedConnection);
+        QMetaObject::invokeMethod(
+            object, [object, elapseMs] { QTimer::singleShot(qMax(0, elapseMs), object, &TDelayObject::Fire); },
+            Qt::QueuedConnection);
         return;
     }
     QTimer::singleShot(qMax(0, elapseMs), object, &TDelayObject::Fire);

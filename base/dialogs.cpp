@@ -20,11 +20,16 @@ std::unique_ptr<DialogProvider> &CurrentProvider()
 QMessageBox::Icon IconOf(TMsgDlgType type)
 {
     switch (type) {
-    case TMsgDlgType::Warning: return QMessageBox::Warning;
-    case TMsgDlgType::Error: return QMessageBox::Critical;
-    case TMsgDlgType::Information: return QMessageBox::Information;
-    case TMsgDlgType::Confirmation: return QMessageBox::Question;
-    case TMsgDlgType::Custom: break;
+    case TMsgDlgType::Warning:
+        return QMessageBox::Warning;
+    case TMsgDlgType::Error:
+        return QMessageBox::Critical;
+    case TMsgDlgType::Information:
+        return QMessageBox::Information;
+    case TMsgDlgType::Confirmation:
+        return QMessageBox::Question;
+    case TMsgDlgType::Custom:
+        break;
     }
     return QMessageBox::NoIcon;
 }
@@ -32,29 +37,36 @@ QMessageBox::Icon IconOf(TMsgDlgType type)
 QString TitleOf(TMsgDlgType type)
 {
     switch (type) {
-    case TMsgDlgType::Warning: return QStringLiteral("Warning");
-    case TMsgDlgType::Error: return QStringLiteral("Error");
-    case TMsgDlgType::Information: return QStringLiteral("Information");
-    case TMsgDlgType::Confirmation: return QStringLiteral("Confirm");
-    case TMsgDlgType::Custom: break;
+    case TMsgDlgType::Warning:
+        return QStringLiteral("Warning");
+    case TMsgDlgType::Error:
+        return QStringLiteral("Error");
+    case TMsgDlgType::Information:
+        return QStringLiteral("Information");
+    case TMsgDlgType::Confirmation:
+        return QStringLiteral("Confirm");
+    case TMsgDlgType::Custom:
+        break;
     }
     return QApplication::applicationDisplayName();
 }
 
 TModalResult FirstButton(TMsgDlgButtons buttons)
 {
-    if (buttons & mbYes) return mrYes;
-    if (buttons & mbOK) return mrOk;
-    if (buttons & mbNo) return mrNo;
-    if (buttons & mbCancel) return mrCancel;
+    if (buttons & mbYes)
+        return mrYes;
+    if (buttons & mbOK)
+        return mrOk;
+    if (buttons & mbNo)
+        return mrNo;
+    if (buttons & mbCancel)
+        return mrCancel;
     return mrOk;
 }
 
 } // namespace
 
-TFocusKeeper::TFocusKeeper() : m_window(QApplication::activeWindow()), m_focused(QApplication::focusWidget())
-{
-}
+TFocusKeeper::TFocusKeeper() : m_window(QApplication::activeWindow()), m_focused(QApplication::focusWidget()) { }
 
 TFocusKeeper::~TFocusKeeper()
 {
@@ -115,9 +127,15 @@ std::unique_ptr<DialogProvider> SetDialogProvider(std::unique_ptr<DialogProvider
 TModalResult QtDialogProvider::DoMessageDlg(const QString &text, TMsgDlgType type, TMsgDlgButtons buttons)
 {
     QMessageBox box(IconOf(type), TitleOf(type), text, QMessageBox::NoButton, QApplication::activeWindow());
-    const struct { TMsgDlgBtn flag; QMessageBox::StandardButton button; TModalResult result; } map[] = {
-        {mbYes, QMessageBox::Yes, mrYes}, {mbNo, QMessageBox::No, mrNo},
-        {mbOK, QMessageBox::Ok, mrOk}, {mbCancel, QMessageBox::Cancel, mrCancel}};
+    const struct
+    {
+        TMsgDlgBtn flag;
+        QMessageBox::StandardButton button;
+        TModalResult result;
+    } map[] = { { mbYes, QMessageBox::Yes, mrYes },
+                { mbNo, QMessageBox::No, mrNo },
+                { mbOK, QMessageBox::Ok, mrOk },
+                { mbCancel, QMessageBox::Cancel, mrCancel } };
     for (const auto &entry : map)
         if (buttons & entry.flag)
             box.addButton(entry.button);
@@ -192,7 +210,7 @@ void ScriptedDialogProvider::Record(Shown shown)
 
 std::optional<QString> ScriptedDialogProvider::DoFileDialog(const TFileDialogRequest &request)
 {
-    Record({Shown::File, TMsgDlgType::Custom, request.title, request});
+    Record({ Shown::File, TMsgDlgType::Custom, request.title, request });
     return m_fileAnswers.isEmpty() ? std::nullopt : m_fileAnswers.takeFirst();
 }
 
@@ -201,13 +219,13 @@ std::optional<QString> ScriptedDialogProvider::DoFolderDialog(const QString &tit
     TFileDialogRequest request;
     request.title = title;
     request.initialDir = initialDir;
-    Record({Shown::Folder, TMsgDlgType::Custom, title, request});
+    Record({ Shown::Folder, TMsgDlgType::Custom, title, request });
     return m_fileAnswers.isEmpty() ? std::nullopt : m_fileAnswers.takeFirst();
 }
 
 std::optional<TPrintJob> ScriptedDialogProvider::DoPrintDialog(const TPrintDialogRequest &)
 {
-    Record({Shown::Print, TMsgDlgType::Custom, QStringLiteral("Print"), {}});
+    Record({ Shown::Print, TMsgDlgType::Custom, QStringLiteral("Print"), {} });
     if (m_printAnswers.isEmpty())
         return std::nullopt;
     const PrintAnswer answer = m_printAnswers.takeFirst();
@@ -236,11 +254,11 @@ bool ScriptedDialogProvider::WasShown(const QString &text) const
 
 TModalResult ScriptedDialogProvider::DoMessageDlg(const QString &text, TMsgDlgType type, TMsgDlgButtons buttons)
 {
-    Record({Shown::Message, type, text});
+    Record({ Shown::Message, type, text });
     return m_answers.isEmpty() ? FirstButton(buttons) : m_answers.takeFirst();
 }
 
 void ScriptedDialogProvider::DoShowMessage(const QString &text)
 {
-    Record({Shown::Plain, TMsgDlgType::Custom, text});
+    Record({ Shown::Plain, TMsgDlgType::Custom, text });
 }

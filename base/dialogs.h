@@ -25,8 +25,8 @@ struct TFileDialogRequest
     enum Kind { Open, Save } kind = Open;
     QString title;
     QString initialDir;
-    QString fileName;      // proposed name (may hold a folder)
-    QString filter;        // Qt's "Forms (*.vxf);;All files (*)" form
+    QString fileName; // proposed name (may hold a folder)
+    QString filter; // Qt's "Forms (*.vxf);;All files (*)" form
     QString defaultSuffix; // added to a typed name without an extension
     bool promptOverwrite = true;
 };

@@ -16,7 +16,7 @@ void ReplaceCopy(const QString &from, const QString &to)
 
 } // namespace
 
-TCommonFileDialog::TCommonFileDialog(QObject *owner) : QObject(owner) {}
+TCommonFileDialog::TCommonFileDialog(QObject *owner) : QObject(owner) { }
 
 bool TCommonFileDialog::ExecuteOpen()
 {
@@ -62,8 +62,8 @@ QString TCommonFileDialog::QtFilter(const QString &filter)
 TModalResult TCommonFileDialog::ConfirmSave() const
 {
     const QString name = FileName.isEmpty() ? DocumentTitle : FileName;
-    return Dialogs().MessageDlg(QStringLiteral("Save ") + name + QStringLiteral(" first?"),
-                                TMsgDlgType::Confirmation, mbYes | mbNo | mbCancel);
+    return Dialogs().MessageDlg(QStringLiteral("Save ") + name + QStringLiteral(" first?"), TMsgDlgType::Confirmation,
+                                mbYes | mbNo | mbCancel);
 }
 
 void TCommonFileDialog::BackupBak() const

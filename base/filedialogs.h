@@ -69,9 +69,7 @@ public:
 
 enum TFileBackupMethod { fbmNone, fbmTilde, fbmBak };
 
-enum TFileDialogState {
-    flsNew, flsOpen, flsEdit, flsSave, flsSaveAs, flsClose, flsCancelOpen, flsCancelSave
-};
+enum TFileDialogState { flsNew, flsOpen, flsEdit, flsSave, flsSaveAs, flsClose, flsCancelOpen, flsCancelSave };
 
 class TFileWorkDialog;
 using TFileDialogCommand = std::function<void(TFileWorkDialog *sender, TFileDialogState cmd)>;

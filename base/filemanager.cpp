@@ -135,7 +135,9 @@ QString TFileManager::VolumeSerial(const QString &path)
             break;
         probe = parent;
     }
-    struct statvfs info {};
+    struct statvfs info
+    {
+    };
     if (statvfs(QFile::encodeName(probe).constData(), &info) != 0)
         return QString();
     return QString::asprintf("%08X", quint32(info.f_fsid & 0xFFFFFFFFu));

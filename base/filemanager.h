@@ -4,10 +4,27 @@
 #include <QString>
 
 enum TVirtualDir {
-    vdDesktop, vdDesktopDir, vdFonts, vdInternet, vdNethood, vdMyDocs, vdStartPrograms,
-    vdAppHome, vdWindows, vdWinSystem, vdSystemRoot, vdRecent, vdSendTo, vdStartMenu,
-    vdStartUpDir, vdAppData, vdProgramFiles, vdCommonAppData, vdMyPictures,
-    vdCommonProgFiles, vdCommonDocuments
+    vdDesktop,
+    vdDesktopDir,
+    vdFonts,
+    vdInternet,
+    vdNethood,
+    vdMyDocs,
+    vdStartPrograms,
+    vdAppHome,
+    vdWindows,
+    vdWinSystem,
+    vdSystemRoot,
+    vdRecent,
+    vdSendTo,
+    vdStartMenu,
+    vdStartUpDir,
+    vdAppData,
+    vdProgramFiles,
+    vdCommonAppData,
+    vdMyPictures,
+    vdCommonProgFiles,
+    vdCommonDocuments
 };
 
 class TFileManager

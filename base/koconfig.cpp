@@ -20,8 +20,7 @@ QString TKoRegistry::DefaultPath()
         + QFileInfo(QCoreApplication::applicationFilePath()).completeBaseName();
 }
 
-TKoRegistry::TKoRegistry(const QString &path, TRegistryStore store)
-    : m_store(std::move(store))
+TKoRegistry::TKoRegistry(const QString &path, TRegistryStore store) : m_store(std::move(store))
 {
     TKoRegistry::SetPath(path);
 }
@@ -159,14 +158,14 @@ double TKoRegistry::ReadFloat(const QString &section, const QString &name, doubl
 
 void TKoRegistry::WriteBinary(const QString &section, const QString &name, const QByteArray &data)
 {
-    Write(section, name, TRegValue{REG_BINARY, data});
+    Write(section, name, TRegValue{ REG_BINARY, data });
 }
 
 void TKoRegistry::WriteString(const QString &section, const QString &name, const QString &value)
 {
     QByteArray data = value.toUtf8();
     data.append('\0');
-    Write(section, name, TRegValue{REG_SZ, data});
+    Write(section, name, TRegValue{ REG_SZ, data });
 }
 
 void TKoRegistry::WriteInteger(const QString &section, const QString &name, qint32 value)
@@ -174,7 +173,7 @@ void TKoRegistry::WriteInteger(const QString &section, const QString &name, qint
     QByteArray data(4, '\0');
     for (int i = 0; i < 4; ++i)
         data[i] = char((quint32(value) >> (8 * i)) & 0xFF);
-    Write(section, name, TRegValue{REG_DWORD, data});
+    Write(section, name, TRegValue{ REG_DWORD, data });
 }
 
 void TKoRegistry::WriteBool(const QString &section, const QString &name, bool value)
@@ -189,5 +188,5 @@ void TKoRegistry::WriteFloat(const QString &section, const QString &name, double
     QByteArray data(8, '\0');
     for (int i = 0; i < 8; ++i)
         data[i] = char((bits >> (8 * i)) & 0xFF);
-    Write(section, name, TRegValue{REG_BINARY, data});
+    Write(section, name, TRegValue{ REG_BINARY, data });
 }

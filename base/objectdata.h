@@ -9,7 +9,7 @@
 // and a form sets and reads these values for thousands of widgets while it
 // loads. One table per kind of value (Tag tells apart kinds of the same
 // type), used on the GUI thread only.
-template <class T, class Tag = void>
+template<class T, class Tag = void>
 class TObjectData
 {
 public:

@@ -19,7 +19,7 @@
 class TQuitAfterPaint : public QObject
 {
 public:
-    explicit TQuitAfterPaint(const QWidget *window = nullptr) : m_window(window) {}
+    explicit TQuitAfterPaint(const QWidget *window = nullptr) : m_window(window) { }
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override

@@ -95,7 +95,7 @@ TKey &EnsureKey(TModel &model, const QString &path)
     const int index = IndexOfKey(model, path);
     if (index >= 0)
         return model.keys[index];
-    model.keys.append(TKey{SpelledAsStored(model, path), {}});
+    model.keys.append(TKey{ SpelledAsStored(model, path), {} });
     return model.keys.last();
 }
 
@@ -212,7 +212,7 @@ void ParseValueLine(const QString &line, TKey &key)
     if (index >= 0)
         key.values[index].value = value;
     else
-        key.values.append(TNamedValue{name, value});
+        key.values.append(TNamedValue{ name, value });
 }
 
 // Anything that cannot be read is passed over: a damaged store still gives
@@ -365,14 +365,10 @@ QString TRegistryStore::DefaultFileName()
     const QString overridden = qEnvironmentVariable("VX_REGISTRY_FILE");
     if (!overridden.isEmpty())
         return overridden;
-    return QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation)
-        + QLatin1String("/vx/user.reg");
+    return QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation) + QLatin1String("/vx/user.reg");
 }
 
-TRegistryStore::TRegistryStore(QString fileName)
-    : m_fileName(std::move(fileName))
-{
-}
+TRegistryStore::TRegistryStore(QString fileName) : m_fileName(std::move(fileName)) { }
 
 bool TRegistryStore::KeyExists(const QString &key) const
 {
@@ -436,7 +432,7 @@ bool TRegistryStore::WriteValue(const QString &key, const QString &name, const T
         if (index >= 0)
             target.values[index].value = value;
         else
-            target.values.append(TNamedValue{name, value});
+            target.values.append(TNamedValue{ name, value });
         return TChange::Changed;
     });
 }

@@ -19,8 +19,8 @@ QList<QWidget *> Children(const QWidget *parent)
 
 bool TakesTabFocus(const QWidget *child)
 {
-    return (child->focusPolicy() & Qt::TabFocus) == Qt::TabFocus && child->isEnabled() &&
-           child->isVisibleTo(child->window());
+    return (child->focusPolicy() & Qt::TabFocus) == Qt::TabFocus && child->isEnabled()
+        && child->isVisibleTo(child->window());
 }
 
 // The child of Parent that holds or contains the focused widget.
@@ -49,12 +49,17 @@ void SetTabOrder(QWidget *control, int order)
 
 QList<QWidget *> TabOrderedChildren(const QWidget *parent)
 {
-    struct Entry { int order; int index; QWidget *child; };
+    struct Entry
+    {
+        int order;
+        int index;
+        QWidget *child;
+    };
     QList<Entry> entries;
     const QList<QWidget *> children = Children(parent);
     for (int i = 0; i < children.size(); ++i)
         if (TakesTabFocus(children[i]))
-            entries.append({TabOrderOf(children[i]), i, children[i]});
+            entries.append({ TabOrderOf(children[i]), i, children[i] });
     std::sort(entries.begin(), entries.end(), [](const Entry &a, const Entry &b) {
         return a.order != b.order ? a.order < b.order : a.index < b.index;
     });

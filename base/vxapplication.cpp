@@ -29,13 +29,13 @@ void TVxApplication::ShowException(const std::exception &error)
 
 void InstallFontSubstitutions()
 {
-    const QStringList sans = {QStringLiteral("Liberation Sans"), QStringLiteral("DejaVu Sans")};
-    for (const char *name : {"MS Sans Serif", "Microsoft Sans Serif", "Arial", "Tahoma", "Verdana",
-                             "Segoe UI", "MS Shell Dlg", "MS Shell Dlg 2"})
+    const QStringList sans = { QStringLiteral("Liberation Sans"), QStringLiteral("DejaVu Sans") };
+    for (const char *name : { "MS Sans Serif", "Microsoft Sans Serif", "Arial", "Tahoma", "Verdana", "Segoe UI",
+                              "MS Shell Dlg", "MS Shell Dlg 2" })
         QFont::insertSubstitutions(QString::fromLatin1(name), sans);
-    QFont::insertSubstitutions(QStringLiteral("Arial Black"), {QStringLiteral("DejaVu Sans")});
+    QFont::insertSubstitutions(QStringLiteral("Arial Black"), { QStringLiteral("DejaVu Sans") });
     QFont::insertSubstitutions(QStringLiteral("Times New Roman"),
-                               {QStringLiteral("Liberation Serif"), QStringLiteral("DejaVu Serif")});
+                               { QStringLiteral("Liberation Serif"), QStringLiteral("DejaVu Serif") });
     QFont::insertSubstitutions(QStringLiteral("Courier New"),
-                               {QStringLiteral("Liberation Mono"), QStringLiteral("DejaVu Sans Mono")});
+                               { QStringLiteral("Liberation Mono"), QStringLiteral("DejaVu Sans Mono") });
 }

@@ -11,8 +11,7 @@
 class EVxError : public std::exception
 {
 public:
-    explicit EVxError(QString message)
-        : m_message(std::move(message)), m_utf8(m_message.toUtf8()) {}
+    explicit EVxError(QString message) : m_message(std::move(message)), m_utf8(m_message.toUtf8()) { }
 
     const QString &Message() const { return m_message; }
     const char *what() const noexcept override { return m_utf8.constData(); }

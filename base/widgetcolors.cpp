@@ -26,10 +26,9 @@ void Remember(QWidget *widget, TColorKind kind, TColor color)
     TSetColorsTable::Table().Set(widget, colors);
 }
 
-const std::initializer_list<QPalette::ColorRole> FontRoles = {QPalette::WindowText, QPalette::Text,
-                                                               QPalette::ButtonText};
-const std::initializer_list<QPalette::ColorRole> ControlRoles = {QPalette::Window, QPalette::Base,
-                                                                  QPalette::Button};
+const std::initializer_list<QPalette::ColorRole> FontRoles = { QPalette::WindowText, QPalette::Text,
+                                                               QPalette::ButtonText };
+const std::initializer_list<QPalette::ColorRole> ControlRoles = { QPalette::Window, QPalette::Base, QPalette::Button };
 
 void SetRoles(QPalette &palette, std::initializer_list<QPalette::ColorRole> roles, TColor color)
 {
@@ -64,8 +63,7 @@ bool Unchanged(const QWidget *widget, TColorKind property, std::initializer_list
     return true;
 }
 
-void SetColors(QWidget *widget, TColorKind property, std::initializer_list<QPalette::ColorRole> roles,
-               TColor color)
+void SetColors(QWidget *widget, TColorKind property, std::initializer_list<QPalette::ColorRole> roles, TColor color)
 {
     if (Unchanged(widget, property, roles, color))
         return;
@@ -105,7 +103,7 @@ void SetFontAndControlColors(QWidget *widget, TColor fontColor, TColor controlCo
     const bool controlSame = Unchanged(widget, ControlColorProperty, ControlRoles, controlColor);
     if (fontSame && controlSame)
         return;
-    TSetColorsTable::Table().Set(widget, TSetColors{fontColor, controlColor});
+    TSetColorsTable::Table().Set(widget, TSetColors{ fontColor, controlColor });
     QPalette palette = widget->palette();
     SetRoles(palette, FontRoles, fontColor);
     SetRoles(palette, ControlRoles, controlColor);

@@ -36,7 +36,8 @@ QByteArray CompressWhole(const QByteArray &input)
     QByteArray output(qsizetype(compressBound(uLong(input.size()))), Qt::Uninitialized);
     uLongf size = uLongf(output.size());
     if (compress2(reinterpret_cast<Bytef *>(output.data()), &size, reinterpret_cast<const Bytef *>(input.constData()),
-                  uLong(input.size()), Z_BEST_COMPRESSION) != Z_OK)
+                  uLong(input.size()), Z_BEST_COMPRESSION)
+        != Z_OK)
         return QByteArray();
     output.truncate(qsizetype(size));
     return output;
@@ -155,7 +156,7 @@ struct TZipWriter::TState
     }
 };
 
-TZipWriter::TZipWriter() : d(std::make_unique<TState>()) {}
+TZipWriter::TZipWriter() : d(std::make_unique<TState>()) { }
 
 TZipWriter::~TZipWriter()
 {

@@ -45,7 +45,7 @@ void CollectSample(const TXmlDocument &sample, QHash<QString, TPrototype> &proto
             const QString className = element.Attribute("Class");
             if (prototypes.contains(className))
                 continue;
-            prototypes.insert(className, {element.Raw(), reply.Find(element.Name()).Raw()});
+            prototypes.insert(className, { element.Raw(), reply.Find(element.Name()).Raw() });
         }
 }
 
@@ -75,7 +75,7 @@ void CollectFresh(TXmlDocument &fresh, QHash<QString, TPrototype> &prototypes)
     for (int i = 0; i < classes.size(); ++i) {
         if (prototypes.contains(classes[i]))
             continue;
-        prototypes.insert(classes[i], {pageNode.Find(names[i]).Raw(), reply.Find(names[i]).Raw()});
+        prototypes.insert(classes[i], { pageNode.Find(names[i]).Raw(), reply.Find(names[i]).Raw() });
     }
 }
 
@@ -164,7 +164,7 @@ void WriteUiWidget(QXmlStreamWriter &xml, const TXmlNode &layout, const TXmlNode
             xml.writeEndElement();
         }
     } else if (uiClass == QLatin1String("QTableWidget")) {
-        for (const char *part : {"row", "row", "column", "column", "column"}) {
+        for (const char *part : { "row", "row", "column", "column", "column" }) {
             xml.writeStartElement(QString::fromLatin1(part));
             WriteString(xml, "text", QString());
             xml.writeEndElement();
@@ -233,25 +233,25 @@ QByteArray UiFile(const TXmlDocument &document)
 QString TFormGenerator::UiClassFor(const QString &elementClass)
 {
     static const QHash<QString, QString> classes = {
-        {QStringLiteral("TVxLabel"), QStringLiteral("QLabel")},
-        {QStringLiteral("TVxCaption"), QStringLiteral("QLabel")},
-        {QStringLiteral("TVxUmbrella"), QStringLiteral("QGroupBox")},
-        {QStringLiteral("TVxBevel"), QStringLiteral("QFrame")},
-        {QStringLiteral("TVxShape"), QStringLiteral("QFrame")},
-        {QStringLiteral("TVxImage"), QStringLiteral("QLabel")},
-        {QStringLiteral("TVxEdit"), QStringLiteral("QLineEdit")},
-        {QStringLiteral("TVxDropDown"), QStringLiteral("QComboBox")},
-        {QStringLiteral("TVxMemo"), QStringLiteral("QPlainTextEdit")},
-        {QStringLiteral("TVxCheckBox"), QStringLiteral("QCheckBox")},
-        {QStringLiteral("TVxRadioButton"), QStringLiteral("QRadioButton")},
-        {QStringLiteral("TVxGrid"), QStringLiteral("QTableWidget")},
-        {QStringLiteral("TVxWebLink"), QStringLiteral("QLabel")},
-        {QStringLiteral("TVxAttach"), QStringLiteral("QPushButton")},
-        {QStringLiteral("TVxPhoto"), QStringLiteral("QLabel")},
-        {QStringLiteral("TVxHelpButton"), QStringLiteral("QToolButton")},
-        {QStringLiteral("TVxPageList"), QStringLiteral("QListWidget")},
-        {QStringLiteral("TVxNavButton"), QStringLiteral("QPushButton")},
-        {QStringLiteral("TVxFileOpenImage"), QStringLiteral("QToolButton")},
+        { QStringLiteral("TVxLabel"), QStringLiteral("QLabel") },
+        { QStringLiteral("TVxCaption"), QStringLiteral("QLabel") },
+        { QStringLiteral("TVxUmbrella"), QStringLiteral("QGroupBox") },
+        { QStringLiteral("TVxBevel"), QStringLiteral("QFrame") },
+        { QStringLiteral("TVxShape"), QStringLiteral("QFrame") },
+        { QStringLiteral("TVxImage"), QStringLiteral("QLabel") },
+        { QStringLiteral("TVxEdit"), QStringLiteral("QLineEdit") },
+        { QStringLiteral("TVxDropDown"), QStringLiteral("QComboBox") },
+        { QStringLiteral("TVxMemo"), QStringLiteral("QPlainTextEdit") },
+        { QStringLiteral("TVxCheckBox"), QStringLiteral("QCheckBox") },
+        { QStringLiteral("TVxRadioButton"), QStringLiteral("QRadioButton") },
+        { QStringLiteral("TVxGrid"), QStringLiteral("QTableWidget") },
+        { QStringLiteral("TVxWebLink"), QStringLiteral("QLabel") },
+        { QStringLiteral("TVxAttach"), QStringLiteral("QPushButton") },
+        { QStringLiteral("TVxPhoto"), QStringLiteral("QLabel") },
+        { QStringLiteral("TVxHelpButton"), QStringLiteral("QToolButton") },
+        { QStringLiteral("TVxPageList"), QStringLiteral("QListWidget") },
+        { QStringLiteral("TVxNavButton"), QStringLiteral("QPushButton") },
+        { QStringLiteral("TVxFileOpenImage"), QStringLiteral("QToolButton") },
     };
     return classes.value(elementClass, QStringLiteral("QLabel"));
 }
@@ -317,7 +317,7 @@ TFormGenerator::TFormGenerator(const TFormShape &shape)
     }
 
     for (const QString &className : classes)
-        m_counts.append({className, counts.value(className)});
+        m_counts.append({ className, counts.value(className) });
     m_plain = document.SaveReadable();
     m_compressed = document.SaveCompact();
     TZipper::Compress(m_compressed);

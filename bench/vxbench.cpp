@@ -77,7 +77,7 @@ int PeakRss(const QString &kind, const QString &fileName)
 long MeasurePeakRss(const QString &kind, const QString &fileName)
 {
     QProcess child;
-    child.start(QCoreApplication::applicationFilePath(), {QStringLiteral("--peak-rss"), kind, fileName});
+    child.start(QCoreApplication::applicationFilePath(), { QStringLiteral("--peak-rss"), kind, fileName });
     if (!child.waitForFinished(120000) || child.exitCode() != 0)
         return -1;
     return child.readAllStandardOutput().trimmed().toLong();
@@ -120,7 +120,7 @@ class TCapturingReporter : public benchmark::ConsoleReporter
 public:
     std::map<std::string, double> seconds;
 
-    TCapturingReporter() : ConsoleReporter(OO_Tabular) {}
+    TCapturingReporter() : ConsoleReporter(OO_Tabular) { }
 
     void ReportRuns(const std::vector<Run> &runs) override
     {
@@ -167,7 +167,7 @@ struct TFixture
     QByteArray compact; // the inflated form
     QByteArray ui;
     QByteArray savedXml; // what the frame's save compresses
-    QByteArray binary;   // 16 MiB of picture bytes
+    QByteArray binary; // 16 MiB of picture bytes
     std::unique_ptr<TVxFrame> loaded;
 };
 
@@ -188,31 +188,41 @@ using benchmark::State;
 // load: a ".vxf" into a fresh frame against a ".ui" into fresh widgets.
 void RegisterLoadFigures(TFixture &f)
 {
-    benchmark::RegisterBenchmark("load/vx", [&f](State &state) {
-        for (auto _ : state) {
-            QBuffer buffer(&f.compressed);
-            buffer.open(QIODevice::ReadOnly);
-            auto *frame = new TVxFrame;
-            frame->LoadFromStream(buffer, 0);
-            state.PauseTiming();
-            delete frame;
-            ProcessDeferredDeletes();
-            state.ResumeTiming();
-        }
-    })->Unit(benchmark::kMillisecond)->UseRealTime()->Repetitions(3)->ReportAggregatesOnly(true);
-    benchmark::RegisterBenchmark("load/quiloader", [&f](State &state) {
-        QUiLoader loader;
-        for (auto _ : state) {
-            QBuffer buffer(&f.ui);
-            buffer.open(QIODevice::ReadOnly);
-            QWidget *form = loader.load(&buffer);
-            benchmark::DoNotOptimize(form);
-            state.PauseTiming();
-            delete form;
-            ProcessDeferredDeletes();
-            state.ResumeTiming();
-        }
-    })->Unit(benchmark::kMillisecond)->UseRealTime()->Repetitions(3)->ReportAggregatesOnly(true);
+    benchmark::RegisterBenchmark("load/vx",
+                                 [&f](State &state) {
+                                     for (auto _ : state) {
+                                         QBuffer buffer(&f.compressed);
+                                         buffer.open(QIODevice::ReadOnly);
+                                         auto *frame = new TVxFrame;
+                                         frame->LoadFromStream(buffer, 0);
+                                         state.PauseTiming();
+                                         delete frame;
+                                         ProcessDeferredDeletes();
+                                         state.ResumeTiming();
+                                     }
+                                 })
+        ->Unit(benchmark::kMillisecond)
+        ->UseRealTime()
+        ->Repetitions(3)
+        ->ReportAggregatesOnly(true);
+    benchmark::RegisterBenchmark("load/quiloader",
+                                 [&f](State &state) {
+                                     QUiLoader loader;
+                                     for (auto _ : state) {
+                                         QBuffer buffer(&f.ui);
+                                         buffer.open(QIODevice::ReadOnly);
+                                         QWidget *form = loader.load(&buffer);
+                                         benchmark::DoNotOptimize(form);
+                                         state.PauseTiming();
+                                         delete form;
+                                         ProcessDeferredDeletes();
+                                         state.ResumeTiming();
+                                     }
+                                 })
+        ->Unit(benchmark::kMillisecond)
+        ->UseRealTime()
+        ->Repetitions(3)
+        ->ReportAggregatesOnly(true);
 }
 
 // scaling: a form four times as large in one direction loads in about four
@@ -220,104 +230,136 @@ void RegisterLoadFigures(TFixture &f)
 // a fresh frame.
 void RegisterScalingFigures()
 {
-    const struct {
+    const struct
+    {
         const char *name;
         QByteArray form;
     } scaled[] = {
-        {"scaling/names-25000", InformationForm(25000)},
-        {"scaling/names-100000", InformationForm(100000)},
-        {"scaling/pages-10000", PagedForm(10000, 0)},
-        {"scaling/pages-40000", PagedForm(40000, 0)},
-        {"scaling/paged-500x20", PagedForm(500, 20)},
-        {"scaling/paged-2000x20", PagedForm(2000, 20)},
+        { "scaling/names-25000", InformationForm(25000) }, { "scaling/names-100000", InformationForm(100000) },
+        { "scaling/pages-10000", PagedForm(10000, 0) },    { "scaling/pages-40000", PagedForm(40000, 0) },
+        { "scaling/paged-500x20", PagedForm(500, 20) },    { "scaling/paged-2000x20", PagedForm(2000, 20) },
     };
     for (const auto &entry : scaled) {
-        benchmark::RegisterBenchmark(entry.name, [form = entry.form](State &state) {
-            for (auto _ : state) {
-                QByteArray bytes = form;
-                QBuffer buffer(&bytes);
-                buffer.open(QIODevice::ReadOnly);
-                auto *frame = new TVxFrame;
-                frame->LoadFromStream(buffer, ffPlain);
-                state.PauseTiming();
-                delete frame;
-                QCoreApplication::sendPostedEvents();
-                ProcessDeferredDeletes();
-                state.ResumeTiming();
-            }
-        })->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(1)->Repetitions(3)->ReportAggregatesOnly(true);
+        benchmark::RegisterBenchmark(entry.name,
+                                     [form = entry.form](State &state) {
+                                         for (auto _ : state) {
+                                             QByteArray bytes = form;
+                                             QBuffer buffer(&bytes);
+                                             buffer.open(QIODevice::ReadOnly);
+                                             auto *frame = new TVxFrame;
+                                             frame->LoadFromStream(buffer, ffPlain);
+                                             state.PauseTiming();
+                                             delete frame;
+                                             QCoreApplication::sendPostedEvents();
+                                             ProcessDeferredDeletes();
+                                             state.ResumeTiming();
+                                         }
+                                     })
+            ->Unit(benchmark::kMillisecond)
+            ->UseRealTime()
+            ->Iterations(1)
+            ->Repetitions(3)
+            ->ReportAggregatesOnly(true);
     }
 }
 
 // file layer: inflate, parse and build the document model, no widgets.
 void RegisterFileFigures(TFixture &f)
 {
-    benchmark::RegisterBenchmark("file/vx", [&f](State &state) {
-        for (auto _ : state) {
-            QByteArray bytes = f.compressed;
-            if (!TZipper::Decompress(bytes))
-                state.SkipWithError("inflate failed");
-            TXmlDocument document;
-            document.Parse(bytes);
-            benchmark::DoNotOptimize(document.Root());
-        }
-    })->Unit(benchmark::kMillisecond)->UseRealTime()->Repetitions(3)->ReportAggregatesOnly(true);
-    benchmark::RegisterBenchmark("file/zlib+pugixml", [&f](State &state) {
-        for (auto _ : state) {
-            // The floor knows the inflated size in advance.
-            std::string bytes(std::size_t(f.compact.size()), '\0');
-            uLongf size = uLongf(bytes.size());
-            if (uncompress(reinterpret_cast<Bytef *>(bytes.data()), &size,
-                           reinterpret_cast<const Bytef *>(f.compressed.constData()), uLong(f.compressed.size()))
-                != Z_OK)
-                state.SkipWithError("uncompress failed");
-            pugi::xml_document document;
-            benchmark::DoNotOptimize(document.load_buffer_inplace(bytes.data(), size));
-        }
-    })->Unit(benchmark::kMillisecond)->UseRealTime()->Repetitions(3)->ReportAggregatesOnly(true);
+    benchmark::RegisterBenchmark("file/vx",
+                                 [&f](State &state) {
+                                     for (auto _ : state) {
+                                         QByteArray bytes = f.compressed;
+                                         if (!TZipper::Decompress(bytes))
+                                             state.SkipWithError("inflate failed");
+                                         TXmlDocument document;
+                                         document.Parse(bytes);
+                                         benchmark::DoNotOptimize(document.Root());
+                                     }
+                                 })
+        ->Unit(benchmark::kMillisecond)
+        ->UseRealTime()
+        ->Repetitions(3)
+        ->ReportAggregatesOnly(true);
+    benchmark::RegisterBenchmark("file/zlib+pugixml",
+                                 [&f](State &state) {
+                                     for (auto _ : state) {
+                                         // The floor knows the inflated size in advance.
+                                         std::string bytes(std::size_t(f.compact.size()), '\0');
+                                         uLongf size = uLongf(bytes.size());
+                                         if (uncompress(reinterpret_cast<Bytef *>(bytes.data()), &size,
+                                                        reinterpret_cast<const Bytef *>(f.compressed.constData()),
+                                                        uLong(f.compressed.size()))
+                                             != Z_OK)
+                                             state.SkipWithError("uncompress failed");
+                                         pugi::xml_document document;
+                                         benchmark::DoNotOptimize(document.load_buffer_inplace(bytes.data(), size));
+                                     }
+                                 })
+        ->Unit(benchmark::kMillisecond)
+        ->UseRealTime()
+        ->Repetitions(3)
+        ->ReportAggregatesOnly(true);
 }
 
 // save: the loaded form written compressed against compressing its text.
 void RegisterSaveFigures(TFixture &f)
 {
-    benchmark::RegisterBenchmark("save/vx", [&f](State &state) {
-        for (auto _ : state) {
-            QBuffer buffer;
-            buffer.open(QIODevice::WriteOnly);
-            f.loaded->SaveToStream(buffer, ffForm);
-            benchmark::DoNotOptimize(buffer.data().size());
-        }
-    })->Unit(benchmark::kMillisecond)->UseRealTime()->Repetitions(3)->ReportAggregatesOnly(true);
-    benchmark::RegisterBenchmark("save/compress2", [&f](State &state) {
-        std::string out(compressBound(uLong(f.savedXml.size())), '\0');
-        for (auto _ : state) {
-            uLongf size = uLongf(out.size());
-            compress2(reinterpret_cast<Bytef *>(out.data()), &size,
-                      reinterpret_cast<const Bytef *>(f.savedXml.constData()), uLong(f.savedXml.size()), 9);
-            benchmark::DoNotOptimize(size);
-        }
-    })->Unit(benchmark::kMillisecond)->UseRealTime()->Repetitions(3)->ReportAggregatesOnly(true);
+    benchmark::RegisterBenchmark("save/vx",
+                                 [&f](State &state) {
+                                     for (auto _ : state) {
+                                         QBuffer buffer;
+                                         buffer.open(QIODevice::WriteOnly);
+                                         f.loaded->SaveToStream(buffer, ffForm);
+                                         benchmark::DoNotOptimize(buffer.data().size());
+                                     }
+                                 })
+        ->Unit(benchmark::kMillisecond)
+        ->UseRealTime()
+        ->Repetitions(3)
+        ->ReportAggregatesOnly(true);
+    benchmark::RegisterBenchmark("save/compress2",
+                                 [&f](State &state) {
+                                     std::string out(compressBound(uLong(f.savedXml.size())), '\0');
+                                     for (auto _ : state) {
+                                         uLongf size = uLongf(out.size());
+                                         compress2(reinterpret_cast<Bytef *>(out.data()), &size,
+                                                   reinterpret_cast<const Bytef *>(f.savedXml.constData()),
+                                                   uLong(f.savedXml.size()), 9);
+                                         benchmark::DoNotOptimize(size);
+                                     }
+                                 })
+        ->Unit(benchmark::kMillisecond)
+        ->UseRealTime()
+        ->Repetitions(3)
+        ->ReportAggregatesOnly(true);
 }
 
 // binary: picture bytes written as hexadecimal and read back.
 void RegisterBinaryFigures(TFixture &f)
 {
-    benchmark::RegisterBenchmark("binary/hex", [&f](State &state) {
-        for (auto _ : state) {
-            const QByteArray text = BinaryToText(f.binary);
-            const QByteArray back = TextToBinary(text);
-            benchmark::DoNotOptimize(back.constData());
-        }
-        state.SetBytesProcessed(int64_t(state.iterations()) * f.binary.size());
-    })->Unit(benchmark::kMillisecond)->UseRealTime();
-    benchmark::RegisterBenchmark("binary/memcpy", [&f](State &state) {
-        QByteArray copy(f.binary.size(), Qt::Uninitialized);
-        for (auto _ : state) {
-            std::memcpy(copy.data(), f.binary.constData(), std::size_t(f.binary.size()));
-            benchmark::ClobberMemory();
-        }
-        state.SetBytesProcessed(int64_t(state.iterations()) * f.binary.size());
-    })->Unit(benchmark::kMillisecond)->UseRealTime();
+    benchmark::RegisterBenchmark("binary/hex",
+                                 [&f](State &state) {
+                                     for (auto _ : state) {
+                                         const QByteArray text = BinaryToText(f.binary);
+                                         const QByteArray back = TextToBinary(text);
+                                         benchmark::DoNotOptimize(back.constData());
+                                     }
+                                     state.SetBytesProcessed(int64_t(state.iterations()) * f.binary.size());
+                                 })
+        ->Unit(benchmark::kMillisecond)
+        ->UseRealTime();
+    benchmark::RegisterBenchmark("binary/memcpy",
+                                 [&f](State &state) {
+                                     QByteArray copy(f.binary.size(), Qt::Uninitialized);
+                                     for (auto _ : state) {
+                                         std::memcpy(copy.data(), f.binary.constData(), std::size_t(f.binary.size()));
+                                         benchmark::ClobberMemory();
+                                     }
+                                     state.SetBytesProcessed(int64_t(state.iterations()) * f.binary.size());
+                                 })
+        ->Unit(benchmark::kMillisecond)
+        ->UseRealTime();
 }
 
 // A benchmark that launches Program until its window has painted once.
@@ -326,7 +368,7 @@ std::function<void(State &)> Launch(const QString &program, const QStringList &o
     return [program, options](State &state) {
         for (auto _ : state) {
             QProcess child;
-            child.start(program, QStringList{QStringLiteral("--quit-after-paint")} + options);
+            child.start(program, QStringList{ QStringLiteral("--quit-after-paint") } + options);
             if (!child.waitForFinished(60000) || child.exitCode() != 0)
                 state.SkipWithError("the program did not paint and quit");
         }
@@ -337,23 +379,43 @@ std::function<void(State &)> Launch(const QString &program, const QStringList &o
 void RegisterStartupFigures(const TPrograms &programs)
 {
     benchmark::RegisterBenchmark("startup/vxform", Launch(programs.vxform))
-        ->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(10)->Repetitions(5)->ReportAggregatesOnly(true);
+        ->Unit(benchmark::kMillisecond)
+        ->UseRealTime()
+        ->Iterations(10)
+        ->Repetitions(5)
+        ->ReportAggregatesOnly(true);
     // Both windows draw text, so both load the system's fonts.
-    benchmark::RegisterBenchmark("startup/minimal-text", Launch(programs.minimal, {QStringLiteral("--with-text")}))
-        ->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(10)->Repetitions(5)->ReportAggregatesOnly(true);
+    benchmark::RegisterBenchmark("startup/minimal-text", Launch(programs.minimal, { QStringLiteral("--with-text") }))
+        ->Unit(benchmark::kMillisecond)
+        ->UseRealTime()
+        ->Iterations(10)
+        ->Repetitions(5)
+        ->ReportAggregatesOnly(true);
     // Not a figure: an empty window, which loads no fonts at all.
     benchmark::RegisterBenchmark("startup/minimal", Launch(programs.minimal))
-        ->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(10)->Repetitions(5)->ReportAggregatesOnly(true);
+        ->Unit(benchmark::kMillisecond)
+        ->UseRealTime()
+        ->Iterations(10)
+        ->Repetitions(5)
+        ->ReportAggregatesOnly(true);
 }
 
 // first frame: what the user waits for, the whole process from launch to the
 // large form painted, against Qt's UI loader showing the same widgets.
 void RegisterFirstFrameFigures(const TPrograms &programs)
 {
-    benchmark::RegisterBenchmark("firstframe/vxform", Launch(programs.vxform, {programs.vxfName}))
-        ->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(3)->Repetitions(5)->ReportAggregatesOnly(true);
-    benchmark::RegisterBenchmark("firstframe/quiloader", Launch(programs.uiWindow, {programs.uiName}))
-        ->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(3)->Repetitions(5)->ReportAggregatesOnly(true);
+    benchmark::RegisterBenchmark("firstframe/vxform", Launch(programs.vxform, { programs.vxfName }))
+        ->Unit(benchmark::kMillisecond)
+        ->UseRealTime()
+        ->Iterations(3)
+        ->Repetitions(5)
+        ->ReportAggregatesOnly(true);
+    benchmark::RegisterBenchmark("firstframe/quiloader", Launch(programs.uiWindow, { programs.uiName }))
+        ->Unit(benchmark::kMillisecond)
+        ->UseRealTime()
+        ->Iterations(3)
+        ->Repetitions(5)
+        ->ReportAggregatesOnly(true);
 }
 
 void RegisterFigures(TFixture &f, const TPrograms &programs)
@@ -423,7 +485,7 @@ void MakeFixture(TFixture &f)
 // Writes the large form as ".vxf" and ".ui"; false when a file failed.
 bool WriteForms(const TFixture &f, const QString &vxfName, const QString &uiName)
 {
-    for (const auto &[name, bytes] : {std::pair{vxfName, f.compressed}, std::pair{uiName, f.ui}}) {
+    for (const auto &[name, bytes] : { std::pair{ vxfName, f.compressed }, std::pair{ uiName, f.ui } }) {
         QFile file(name);
         if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size())
             return false;
@@ -454,11 +516,11 @@ int RunGroup(TFixture &f, const TPrograms &programs, const QString &group, int a
 // children's times are gathered into Reporter.
 void RunGroupsInChildren(const QStringList &passedOn, TCapturingReporter &reporter)
 {
-    for (const char *name : {"load", "file", "save", "binary", "startup", "firstframe", "scaling"}) {
+    for (const char *name : { "load", "file", "save", "binary", "startup", "firstframe", "scaling" }) {
         QProcess child;
         child.setProcessChannelMode(QProcess::ForwardedErrorChannel);
         child.start(QCoreApplication::applicationFilePath(),
-                    QStringList{QStringLiteral("--group"), QString::fromLatin1(name)} + passedOn);
+                    QStringList{ QStringLiteral("--group"), QString::fromLatin1(name) } + passedOn);
         if (!child.waitForFinished(-1) || child.exitCode() != 0) {
             std::fprintf(stderr, "The %s figure could not be measured\n", name);
             continue;
@@ -487,9 +549,9 @@ int ReportFigures(std::map<std::string, double> &seconds, const TFixture &f, con
     };
     const long rssVx = MeasurePeakRss(QStringLiteral("vx"), programs.vxfName);
     const long rssUi = MeasurePeakRss(QStringLiteral("ui"), programs.uiName);
-    const QStringList quitAfterPaint{QStringLiteral("--quit-after-paint")};
-    const long wholeVx = LeastPeakRss(programs.vxform, quitAfterPaint + QStringList{programs.vxfName});
-    const long wholeUi = LeastPeakRss(programs.uiWindow, quitAfterPaint + QStringList{programs.uiName});
+    const QStringList quitAfterPaint{ QStringLiteral("--quit-after-paint") };
+    const long wholeVx = LeastPeakRss(programs.vxform, quitAfterPaint + QStringList{ programs.vxfName });
+    const long wholeUi = LeastPeakRss(programs.uiWindow, quitAfterPaint + QStringList{ programs.uiName });
     const double hexSeconds = seconds["binary/hex"];
     const double megabytesPerSecond = hexSeconds > 0 ? double(f.binary.size()) / hexSeconds / 1e6 : 0;
 
@@ -499,35 +561,38 @@ int ReportFigures(std::map<std::string, double> &seconds, const TFixture &f, con
             .arg(seconds[baseline] * 1e3, 0, 'f', 1);
     };
     const TFigure figures[] = {
-        {"load", ratio("load/vx", "load/quiloader"), 1.0, times("load/vx", "load/quiloader")},
-        {"file", ratio("file/vx", "file/zlib+pugixml"), 1.5, times("file/vx", "file/zlib+pugixml")},
-        {"save", ratio("save/vx", "save/compress2"), 1.3, times("save/vx", "save/compress2")},
-        {"binary", ratio("binary/hex", "binary/memcpy"), 0,
-         QStringLiteral("%1 MB/s write+read").arg(megabytesPerSecond, 0, 'f', 0)},
-        {"memory", rssUi > 0 && rssVx >= 0 ? double(rssVx) / double(rssUi) : 0.0, 1.2,
-         QStringLiteral("%1 MB against %2 MB").arg(rssVx / 1024.0, 0, 'f', 1).arg(rssUi / 1024.0, 0, 'f', 1)},
-        {"names", ratio("scaling/names-100000", "scaling/names-25000"), 6.0,
-         times("scaling/names-100000", "scaling/names-25000") + QStringLiteral(" (100,000 against 25,000 information lines)")},
-        {"pages", ratio("scaling/pages-40000", "scaling/pages-10000"), 6.0,
-         times("scaling/pages-40000", "scaling/pages-10000") + QStringLiteral(" (40,000 against 10,000 pages)")},
-        {"paged", ratio("scaling/paged-2000x20", "scaling/paged-500x20"), 6.0,
-         times("scaling/paged-2000x20", "scaling/paged-500x20") + QStringLiteral(" (2,000 against 500 pages of 20 labels)")},
-        {"startup", ratio("startup/vxform", "startup/minimal-text"), 1.2,
-         times("startup/vxform", "startup/minimal-text") +
-             QStringLiteral("; an empty window: %1 ms").arg(seconds["startup/minimal"] * 1e3, 0, 'f', 1)},
-        {"frame", ratio("firstframe/vxform", "firstframe/quiloader"), 1.0,
-         times("firstframe/vxform", "firstframe/quiloader")},
-        {"framemem", wholeUi > 0 && wholeVx > 0 ? double(wholeVx) / double(wholeUi) : 0.0, 1.0,
-         QStringLiteral("%1 MB against %2 MB, whole process")
-             .arg(wholeVx / 1024.0, 0, 'f', 1)
-             .arg(wholeUi / 1024.0, 0, 'f', 1)},
+        { "load", ratio("load/vx", "load/quiloader"), 1.0, times("load/vx", "load/quiloader") },
+        { "file", ratio("file/vx", "file/zlib+pugixml"), 1.5, times("file/vx", "file/zlib+pugixml") },
+        { "save", ratio("save/vx", "save/compress2"), 1.3, times("save/vx", "save/compress2") },
+        { "binary", ratio("binary/hex", "binary/memcpy"), 0,
+          QStringLiteral("%1 MB/s write+read").arg(megabytesPerSecond, 0, 'f', 0) },
+        { "memory", rssUi > 0 && rssVx >= 0 ? double(rssVx) / double(rssUi) : 0.0, 1.2,
+          QStringLiteral("%1 MB against %2 MB").arg(rssVx / 1024.0, 0, 'f', 1).arg(rssUi / 1024.0, 0, 'f', 1) },
+        { "names", ratio("scaling/names-100000", "scaling/names-25000"), 6.0,
+          times("scaling/names-100000", "scaling/names-25000")
+              + QStringLiteral(" (100,000 against 25,000 information lines)") },
+        { "pages", ratio("scaling/pages-40000", "scaling/pages-10000"), 6.0,
+          times("scaling/pages-40000", "scaling/pages-10000") + QStringLiteral(" (40,000 against 10,000 pages)") },
+        { "paged", ratio("scaling/paged-2000x20", "scaling/paged-500x20"), 6.0,
+          times("scaling/paged-2000x20", "scaling/paged-500x20")
+              + QStringLiteral(" (2,000 against 500 pages of 20 labels)") },
+        { "startup", ratio("startup/vxform", "startup/minimal-text"), 1.2,
+          times("startup/vxform", "startup/minimal-text")
+              + QStringLiteral("; an empty window: %1 ms").arg(seconds["startup/minimal"] * 1e3, 0, 'f', 1) },
+        { "frame", ratio("firstframe/vxform", "firstframe/quiloader"), 1.0,
+          times("firstframe/vxform", "firstframe/quiloader") },
+        { "framemem", wholeUi > 0 && wholeVx > 0 ? double(wholeVx) / double(wholeUi) : 0.0, 1.0,
+          QStringLiteral("%1 MB against %2 MB, whole process")
+              .arg(wholeVx / 1024.0, 0, 'f', 1)
+              .arg(wholeUi / 1024.0, 0, 'f', 1) },
     };
     std::printf("\n");
     bool missed = false;
     for (const TFigure &figure : figures) {
         const bool ok = figure.target == 0 ? figure.ratio > 0 : figure.ratio > 0 && figure.ratio <= figure.target;
         missed = missed || !ok;
-        const QString target = figure.target == 0 ? QStringLiteral("-") : QStringLiteral("<= %1").arg(figure.target, 0, 'f', 1);
+        const QString target =
+            figure.target == 0 ? QStringLiteral("-") : QStringLiteral("<= %1").arg(figure.target, 0, 'f', 1);
         std::printf("%-8s ratio %7.2f   target %-7s %-4s %s\n", figure.name, figure.ratio, qPrintable(target),
                     ok ? "ok" : "MISS", qPrintable(figure.extra));
     }
@@ -563,8 +628,8 @@ int main(int argc, char **argv)
         std::printf("Form: 20 pages, 5000 elements, %lld bytes compressed, %lld inflated\n",
                     qint64(f.compressed.size()), qint64(f.compact.size()));
 
-    const TPrograms programs{QStringLiteral(VX_VXFORM_PATH), QStringLiteral(VX_MINIMAL_PATH),
-                             QStringLiteral(VX_UIWINDOW_PATH), vxfName, uiName};
+    const TPrograms programs{ QStringLiteral(VX_VXFORM_PATH), QStringLiteral(VX_MINIMAL_PATH),
+                              QStringLiteral(VX_UIWINDOW_PATH), vxfName, uiName };
     if (!options.group.isEmpty())
         return RunGroup(f, programs, options.group, argc, argv);
     f.loaded.reset();

@@ -26,7 +26,9 @@ QString FileFilter(const QString &extension)
 } // namespace
 
 TAttachControl::TAttachControl(QWidget *parent)
-    : TKoControl(parent), m_buttons(this, [this] { Add(); }, [this] { Delete(); }, [this] { Open(); })
+    : TKoControl(parent),
+      m_buttons(
+          this, [this] { Add(); }, [this] { Delete(); }, [this] { Open(); })
 {
     setFocusPolicy(Qt::StrongFocus);
     resize(201, 41);
@@ -122,8 +124,8 @@ void TAttachControl::paintEvent(QPaintEvent *event)
     painter.setPen(ColorToQColor(FontColor(this)));
     const QRect client = contentsRect();
     const QRect nameLine(client.left(), client.top(), client.width(), NameHeight);
-    const QString name = painter.fontMetrics().elidedText(m_fileName, Qt::ElideRight, nameLine.width(),
-                                                          Qt::TextSingleLine);
+    const QString name =
+        painter.fontMetrics().elidedText(m_fileName, Qt::ElideRight, nameLine.width(), Qt::TextSingleLine);
     painter.drawText(nameLine, Qt::AlignLeft | Qt::AlignTop | Qt::TextSingleLine, name);
     const QString sizeLine = QStringLiteral("%1 / %2 KB").arg(m_fileContent.size() / 1000).arg(m_maxSize / 1000);
     painter.drawText(client.adjusted(SizeLeft, SizeTop, 0, 0), Qt::AlignLeft | Qt::AlignTop | Qt::TextSingleLine,

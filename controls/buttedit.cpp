@@ -67,9 +67,12 @@ void TButtEdit::SetCharCase(TEditCharCase value)
 QString TButtEdit::Cased(const QString &text) const
 {
     switch (m_charCase) {
-    case ecUpperCase: return text.toUpper();
-    case ecLowerCase: return text.toLower();
-    case ecNormal: break;
+    case ecUpperCase:
+        return text.toUpper();
+    case ecLowerCase:
+        return text.toLower();
+    case ecNormal:
+        break;
     }
     return text;
 }

@@ -62,8 +62,7 @@ bool TCalWindow::WeekNumbers() const
 
 void TCalWindow::SetWeekNumbers(bool value)
 {
-    m_calendar->setVerticalHeaderFormat(value ? QCalendarWidget::ISOWeekNumbers
-                                              : QCalendarWidget::NoVerticalHeader);
+    m_calendar->setVerticalHeaderFormat(value ? QCalendarWidget::ISOWeekNumbers : QCalendarWidget::NoVerticalHeader);
 }
 
 void TCalWindow::Pick(const QDate &date)

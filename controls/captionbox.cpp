@@ -59,7 +59,9 @@ void TCaptionBox::paintEvent(QPaintEvent *)
         painter.drawRect(rect().adjusted(0, 0, -1, -1));
     }
 
-    int flags = m_alignment == taRightJustify ? Qt::AlignRight : m_alignment == taCenter ? Qt::AlignHCenter : Qt::AlignLeft;
+    int flags = m_alignment == taRightJustify ? Qt::AlignRight
+        : m_alignment == taCenter             ? Qt::AlignHCenter
+                                              : Qt::AlignLeft;
     QString text = m_caption;
     if (m_wordWrap) {
         flags |= Qt::AlignTop | Qt::TextWordWrap;

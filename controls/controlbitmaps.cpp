@@ -144,8 +144,8 @@ void DrawAttachSymbol(QPainter &p, const QString &name)
 QPixmap Draw(const QString &name)
 {
     const bool information = name == QLatin1String("INFORMATION");
-    const bool attach = name == QLatin1String("ATTACHADD") || name == QLatin1String("ATTACHDELETE") ||
-                        name == QLatin1String("ATTACHOPEN");
+    const bool attach = name == QLatin1String("ATTACHADD") || name == QLatin1String("ATTACHDELETE")
+        || name == QLatin1String("ATTACHOPEN");
     const int size = information || attach ? 16 : 13;
     QImage image(size, size, QImage::Format_RGB32);
     image.fill(Backdrop);

@@ -10,8 +10,8 @@ QByteArray ReadFileWithin(const QString &path, qint64 maxSize)
 {
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
-        throw EVxError(QStringLiteral("Cannot open file \"%1\". %2")
-                           .arg(QDir::toNativeSeparators(path), file.errorString()));
+        throw EVxError(
+            QStringLiteral("Cannot open file \"%1\". %2").arg(QDir::toNativeSeparators(path), file.errorString()));
     if (file.size() > maxSize)
         throw EVxError(QStringLiteral("The file is too big"));
     return file.readAll();

@@ -63,7 +63,8 @@ void TJText::paintEvent(QPaintEvent *)
 // ---------------------------------------------------------------- TJCheckBox
 
 TJCheckBox::TJCheckBox(QWidget *parent)
-    : TJText(parent), m_checkedBitmap(ControlBitmap(QStringLiteral("JCHECKBOX"))),
+    : TJText(parent),
+      m_checkedBitmap(ControlBitmap(QStringLiteral("JCHECKBOX"))),
       m_uncheckedBitmap(ControlBitmap(QStringLiteral("JUNCHECKBOX")))
 {
     setFocusPolicy(Qt::StrongFocus);
@@ -92,7 +93,8 @@ void TJCheckBox::paintEvent(QPaintEvent *event)
 // ---------------------------------------------------------------- TJRadioBox
 
 TJRadioBox::TJRadioBox(QWidget *parent)
-    : TJText(parent), m_checkedBitmap(TransparentBitmap(ControlBitmap(QStringLiteral("JRADIOBOX")))),
+    : TJText(parent),
+      m_checkedBitmap(TransparentBitmap(ControlBitmap(QStringLiteral("JRADIOBOX")))),
       m_uncheckedBitmap(TransparentBitmap(ControlBitmap(QStringLiteral("JUNRADIOBOX"))))
 {
     setFocusPolicy(Qt::StrongFocus);
@@ -144,10 +146,16 @@ void TJRadioBox::keyPressEvent(QKeyEvent *event)
     int step = 0;
     switch (event->key()) {
     case Qt::Key_Up:
-    case Qt::Key_Left: step = -1; break;
+    case Qt::Key_Left:
+        step = -1;
+        break;
     case Qt::Key_Down:
-    case Qt::Key_Right: step = 1; break;
-    default: TJText::keyPressEvent(event); return;
+    case Qt::Key_Right:
+        step = 1;
+        break;
+    default:
+        TJText::keyPressEvent(event);
+        return;
     }
     // Accepted even without a neighbour, so the window does not scroll instead.
     event->accept();

@@ -14,7 +14,7 @@
 class TKoStringGridModel : public QAbstractTableModel
 {
 public:
-    explicit TKoStringGridModel(TKoStringGrid *grid) : QAbstractTableModel(grid), m_grid(grid) {}
+    explicit TKoStringGridModel(TKoStringGrid *grid) : QAbstractTableModel(grid), m_grid(grid) { }
 
     int rowCount(const QModelIndex &parent = {}) const override { return parent.isValid() ? 0 : int(m_rows.size()); }
     int columnCount(const QModelIndex &parent = {}) const override
@@ -152,7 +152,7 @@ private:
 class TKoStringGridDelegate : public QStyledItemDelegate
 {
 public:
-    explicit TKoStringGridDelegate(TKoStringGrid *grid) : QStyledItemDelegate(grid), m_grid(grid) {}
+    explicit TKoStringGridDelegate(TKoStringGrid *grid) : QStyledItemDelegate(grid), m_grid(grid) { }
 
     QWidget *createEditor(QWidget *parent, const QStyleOptionViewItem &, const QModelIndex &) const override
     {
@@ -211,8 +211,8 @@ TKoStringGrid::TKoStringGrid(QWidget *parent)
     setItemDelegate(m_delegate);
     // A string grid marks its current cell with the focus frame only.
     setSelectionMode(QAbstractItemView::NoSelection);
-    setEditTriggers(QAbstractItemView::AnyKeyPressed | QAbstractItemView::DoubleClicked |
-                    QAbstractItemView::EditKeyPressed);
+    setEditTriggers(QAbstractItemView::AnyKeyPressed | QAbstractItemView::DoubleClicked
+                    | QAbstractItemView::EditKeyPressed);
     setTabKeyNavigation(true);
     setWordWrap(false);
     setCornerButtonEnabled(false);

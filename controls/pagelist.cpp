@@ -21,7 +21,7 @@ void DrawArrow(QPainter &painter, const QRect &item, const QColor &color)
     const int width = height / 2 + 1;
     const int left = item.left() + (TPageList::IndicatorMargin - width) / 2;
     const int top = item.top() + (item.height() - height) / 2;
-    const QPoint points[] = {{left, top}, {left + width - 1, top + height / 2}, {left, top + height - 1}};
+    const QPoint points[] = { { left, top }, { left + width - 1, top + height / 2 }, { left, top + height - 1 } };
     painter.setRenderHint(QPainter::Antialiasing, false);
     painter.setPen(color);
     painter.setBrush(color);
@@ -218,8 +218,7 @@ void TPageList::mouseMoveEvent(QMouseEvent *event)
 
 void TPageList::mouseReleaseEvent(QMouseEvent *event)
 {
-    const bool chose = m_choosing && event->button() == Qt::LeftButton &&
-                       ItemAt(event->position().toPoint()) >= 0;
+    const bool chose = m_choosing && event->button() == Qt::LeftButton && ItemAt(event->position().toPoint()) >= 0;
     m_choosing = false;
     event->accept();
     if (chose)

@@ -26,7 +26,9 @@ constexpr int NameMargin = 3;
 } // namespace
 
 TPhoto::TPhoto(QWidget *parent)
-    : TKoControl(parent), m_buttons(this, [this] { Add(); }, [this] { Delete(); }, [this] { Open(); })
+    : TKoControl(parent),
+      m_buttons(
+          this, [this] { Add(); }, [this] { Delete(); }, [this] { Open(); })
 {
     setFocusPolicy(Qt::StrongFocus);
     resize(200, 200);
@@ -72,8 +74,8 @@ void TPhoto::SaveToFile(const QString &path) const
         return;
     QFile file(path);
     if (!file.open(QIODevice::WriteOnly) || file.write(m_pictureData) != m_pictureData.size())
-        throw EVxError(QStringLiteral("Cannot create file \"%1\". %2")
-                           .arg(QDir::toNativeSeparators(path), file.errorString()));
+        throw EVxError(
+            QStringLiteral("Cannot create file \"%1\". %2").arg(QDir::toNativeSeparators(path), file.errorString()));
 }
 
 void TPhoto::TakeFocus()

@@ -5,9 +5,7 @@
 
 #include "base/delayobject.h"
 
-TPopWindow::TPopWindow() : QWidget(nullptr, Qt::Popup | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint)
-{
-}
+TPopWindow::TPopWindow() : QWidget(nullptr, Qt::Popup | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint) { }
 
 void TPopWindow::SetColor(TColor color)
 {
@@ -21,7 +19,8 @@ void TPopWindow::Release()
         return;
     m_releasing = true;
     hide();
-    TDelayObject::Create(0, [this] { delete this; }, this);
+    TDelayObject::Create(
+        0, [this] { delete this; }, this);
 }
 
 void TPopWindow::paintEvent(QPaintEvent *)

@@ -79,8 +79,8 @@ int TTabrow::TabAt(const QPoint &pos) const
     const QList<QRect> rects = TabRects();
     for (int i = 0; i < rects.size(); ++i) {
         const QRect &rect = rects.at(i);
-        if (pos.y() >= rect.top() && pos.y() <= rect.bottom() && pos.x() >= rect.left() + Slant / 2 &&
-            pos.x() < rect.left() + rect.width() - Slant / 2)
+        if (pos.y() >= rect.top() && pos.y() <= rect.bottom() && pos.x() >= rect.left() + Slant / 2
+            && pos.x() < rect.left() + rect.width() - Slant / 2)
             return i;
     }
     return -1;

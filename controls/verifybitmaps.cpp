@@ -79,7 +79,7 @@ void DrawWarning(QPainter &p)
 {
     p.setPen(Outline);
     p.setBrush(Yellow);
-    const QPoint triangle[] = {{7, 0}, {8, 0}, {15, 14}, {0, 14}};
+    const QPoint triangle[] = { { 7, 0 }, { 8, 0 }, { 15, 14 }, { 0, 14 } };
     p.drawPolygon(triangle, 4);
     p.fillRect(7, 4, 2, 6, Outline);
     p.fillRect(7, 11, 2, 2, Outline);
@@ -100,9 +100,10 @@ QPixmap Draw(const QString &name)
 {
     using Painter = void (*)(QPainter &);
     static const QHash<QString, Painter> painters = {
-        {QStringLiteral("VAL_KEYBD"), DrawKeyboard},     {QStringLiteral("VAL_CALC"), DrawCalculator},
-        {QStringLiteral("VAL_CALENDAR"), DrawCalendarSheet}, {QStringLiteral("VAL_MOUSE"), DrawMouse},
-        {QStringLiteral("VAL_WARNING"), DrawWarning},    {QStringLiteral("VAL_ERROR"), DrawError}};
+        { QStringLiteral("VAL_KEYBD"), DrawKeyboard },         { QStringLiteral("VAL_CALC"), DrawCalculator },
+        { QStringLiteral("VAL_CALENDAR"), DrawCalendarSheet }, { QStringLiteral("VAL_MOUSE"), DrawMouse },
+        { QStringLiteral("VAL_WARNING"), DrawWarning },        { QStringLiteral("VAL_ERROR"), DrawError }
+    };
     const Painter paint = painters.value(name);
     if (!paint)
         return QPixmap();

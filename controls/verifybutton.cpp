@@ -64,8 +64,8 @@ bool TryTextToInt32(const QString &text, int &value)
 
 TVerifyButton::TVerifyButton(const QString &kindBitmap, QWidget *parent)
     : TGraphicControl(parent),
-      m_bitmaps{TransparentBitmap(VerifyBitmap(kindBitmap)), TransparentBitmap(VerifyBitmap("VAL_WARNING")),
-                TransparentBitmap(VerifyBitmap("VAL_ERROR"))}
+      m_bitmaps{ TransparentBitmap(VerifyBitmap(kindBitmap)), TransparentBitmap(VerifyBitmap("VAL_WARNING")),
+                 TransparentBitmap(VerifyBitmap("VAL_ERROR")) }
 {
     // Moving is allowed, resizing is not: Qt holds every requested size to this.
     setFixedSize(ButtonSize, ButtonSize);
@@ -123,8 +123,8 @@ bool TVerifyButton::eventFilter(QObject *watched, QEvent *event)
 {
     if (m_linked) {
         if (qobject_cast<TGraphicControl *>(m_linked)) {
-            if (event->type() == QEvent::MouseButtonRelease &&
-                static_cast<QMouseEvent *>(event)->button() == Qt::LeftButton)
+            if (event->type() == QEvent::MouseButtonRelease
+                && static_cast<QMouseEvent *>(event)->button() == Qt::LeftButton)
                 ResetState();
         } else if (event->type() == QEvent::KeyPress) {
             ResetState();
@@ -159,12 +159,12 @@ void TVerifyButton::Click()
 
 QString TVerifyButton::LinkedText() const
 {
-    return m_linked ? FirstProperty(m_linked, {"Text", "text", "plainText", "currentText"}).toString() : QString();
+    return m_linked ? FirstProperty(m_linked, { "Text", "text", "plainText", "currentText" }).toString() : QString();
 }
 
 bool TVerifyButton::LinkedChecked() const
 {
-    return m_linked && FirstProperty(m_linked, {"Checked", "checked"}).toBool();
+    return m_linked && FirstProperty(m_linked, { "Checked", "checked" }).toBool();
 }
 
 void TVerifyButton::SetState(TVerifyState state)
@@ -183,7 +183,7 @@ void TVerifyButton::paintEvent(QPaintEvent *)
 
 // ---------------------------------------------------------------- TStringValidate
 
-TStringValidate::TStringValidate(QWidget *parent) : TVerifyButton(QStringLiteral("VAL_KEYBD"), parent) {}
+TStringValidate::TStringValidate(QWidget *parent) : TVerifyButton(QStringLiteral("VAL_KEYBD"), parent) { }
 
 double TStringValidate::GetValue() const
 {
@@ -205,7 +205,7 @@ void TStringValidate::ValidateValue(bool &valid)
 
 // ---------------------------------------------------------------- TNumberValidate
 
-TNumberValidate::TNumberValidate(QWidget *parent) : TVerifyButton(QStringLiteral("VAL_CALC"), parent) {}
+TNumberValidate::TNumberValidate(QWidget *parent) : TVerifyButton(QStringLiteral("VAL_CALC"), parent) { }
 
 double TNumberValidate::GetValue() const
 {
@@ -229,7 +229,7 @@ void TNumberValidate::ValidateValue(bool &valid)
 
 // ---------------------------------------------------------------- TDateValidate
 
-TDateValidate::TDateValidate(QWidget *parent) : TVerifyButton(QStringLiteral("VAL_CALENDAR"), parent) {}
+TDateValidate::TDateValidate(QWidget *parent) : TVerifyButton(QStringLiteral("VAL_CALENDAR"), parent) { }
 
 double TDateValidate::GetValue() const
 {
@@ -332,7 +332,7 @@ void TDateValidate::DatePicked(const QDate &date)
 
 // ---------------------------------------------------------------- TCheckValidate
 
-TCheckValidate::TCheckValidate(QWidget *parent) : TVerifyButton(QStringLiteral("VAL_MOUSE"), parent) {}
+TCheckValidate::TCheckValidate(QWidget *parent) : TVerifyButton(QStringLiteral("VAL_MOUSE"), parent) { }
 
 double TCheckValidate::GetValue() const
 {

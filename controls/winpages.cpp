@@ -193,7 +193,8 @@ void TWinPages::Change()
 void TWinPages::MovePage(int curIndex, int newIndex)
 {
     if (curIndex < 0 || curIndex >= m_pages.size() || newIndex < 0 || newIndex >= m_pages.size())
-        throw EVxError(QStringLiteral("List index out of bounds (%1)").arg(curIndex < 0 || curIndex >= m_pages.size() ? curIndex : newIndex));
+        throw EVxError(QStringLiteral("List index out of bounds (%1)")
+                           .arg(curIndex < 0 || curIndex >= m_pages.size() ? curIndex : newIndex));
     m_pages.move(curIndex, newIndex);
     ClearActive();
 }
@@ -225,7 +226,7 @@ QList<std::pair<QString, TWinPage *>> TWinPages::GetPageCaptions() const
     QList<std::pair<QString, TWinPage *>> captions;
     captions.reserve(m_pages.size());
     for (TWinPage *page : m_pages)
-        captions.append({page->Caption(), page});
+        captions.append({ page->Caption(), page });
     return captions;
 }
 

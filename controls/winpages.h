@@ -10,7 +10,6 @@
 
 class TWinPages;
 
-
 // One page of a form: the parent of the elements drawn on it. It paints its
 // whole client area with Color and nothing else.
 class TWinPage : public QWidget
@@ -42,7 +41,7 @@ private:
     QString m_caption;
     TColor m_color = clWindow;
     TWinPages *const m_namedIn; // the container that counts this page's name
-    QString m_nameKey;         // the name as counted there, case-folded
+    QString m_nameKey; // the name as counted there, case-folded
 };
 
 // The container of a form's pages: exactly one page is visible at a time. It

@@ -11,7 +11,7 @@ void InitElement(QWidget *element, QObject *owner);
 // What every element keeps of its link: the link itself and the "DoFloat"
 // flag it holds. An element class derives from its widget class and from
 // this, and names DoFloat and Link in its Q_PROPERTY lines.
-template <class TLink>
+template<class TLink>
 class TElement
 {
 public:

@@ -28,7 +28,7 @@ public:
     const QStringList &ClassNames() const { return m_names; }
 
     // Registers T under Name, created as `new T(owner)`.
-    template <class T>
+    template<class T>
     void Register(const QString &className)
     {
         Register(className, [](TVxFrame *owner) -> QWidget * { return new T(owner); });

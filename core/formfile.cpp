@@ -57,10 +57,22 @@ void ParseWithinBudget(TXmlDocument &document, const QByteArray &text)
 // The frame's file members hand over to the form file. They are defined here,
 // with the unit they use, so that the frame's own unit needs neither the form
 // file nor the element links it reads and writes.
-void TVxFrame::LoadFromFile(const QString &fileName) { TFormFile(*this).LoadFromFile(fileName); }
-void TVxFrame::LoadFromStream(QIODevice &stream, TFormFileFlags flags) { TFormFile(*this).LoadFromStream(stream, flags); }
-void TVxFrame::SaveToFile(const QString &fileName, TFormFileFlags flags) { TFormFile(*this).SaveToFile(fileName, flags); }
-void TVxFrame::SaveToStream(QIODevice &stream, TFormFileFlags flags) { TFormFile(*this).SaveToStream(stream, flags); }
+void TVxFrame::LoadFromFile(const QString &fileName)
+{
+    TFormFile(*this).LoadFromFile(fileName);
+}
+void TVxFrame::LoadFromStream(QIODevice &stream, TFormFileFlags flags)
+{
+    TFormFile(*this).LoadFromStream(stream, flags);
+}
+void TVxFrame::SaveToFile(const QString &fileName, TFormFileFlags flags)
+{
+    TFormFile(*this).SaveToFile(fileName, flags);
+}
+void TVxFrame::SaveToStream(QIODevice &stream, TFormFileFlags flags)
+{
+    TFormFile(*this).SaveToStream(stream, flags);
+}
 
 // ---------------------------------------------------------------- loading
 
@@ -212,21 +224,24 @@ void TFormFile::FinishForm()
 
     const bool showButtons = !m_frame.Designing();
     const TValueStrings &info = m_frame.Info;
-    m_frame.VxInternalSaveButton->setVisible(showButtons &&
-                                             TFormInfo::BoolValue(info, QStringLiteral("AllowSave"), true));
-    m_frame.VxInternalPrintButton->setVisible(showButtons &&
-                                              TFormInfo::BoolValue(info, QStringLiteral("AllowPrint"), true));
+    m_frame.VxInternalSaveButton->setVisible(showButtons
+                                             && TFormInfo::BoolValue(info, QStringLiteral("AllowSave"), true));
+    m_frame.VxInternalPrintButton->setVisible(showButtons
+                                              && TFormInfo::BoolValue(info, QStringLiteral("AllowPrint"), true));
     m_frame.m_loading = false;
     m_frame.RefreshPageMenu(false);
 
     const bool failed = m_frame.m_failed;
     TVxFrame *frame = &m_frame;
-    TDelayObject::Create(0, [frame, failed] {
-        if (failed)
-            Dialogs().ShowMessage(QString::fromLatin1(TFormInfo::CannotReadMessage));
-        else
-            frame->ShowStartupMessage();
-    }, frame);
+    TDelayObject::Create(
+        0,
+        [frame, failed] {
+            if (failed)
+                Dialogs().ShowMessage(QString::fromLatin1(TFormInfo::CannotReadMessage));
+            else
+                frame->ShowStartupMessage();
+        },
+        frame);
 }
 
 // ---------------------------------------------------------------- saving
@@ -256,8 +271,8 @@ void TFormFile::SaveToStream(QIODevice &stream, TFormFileFlags flags)
 
     QByteArray bytes;
     qsizetype textSize = 0; // of a compressed form, before compression
-    if (!(flags & ffPlain) && (flags & ffLayout) && (flags & ffValues) && !m_frame.OnWriteXml &&
-        WriteCompressedInStages(document, index, flags, bytes, textSize)) {
+    if (!(flags & ffPlain) && (flags & ffLayout) && (flags & ffValues) && !m_frame.OnWriteXml
+        && WriteCompressedInStages(document, index, flags, bytes, textSize)) {
     } else {
         WriteLinks(document, index, flags);
         if (m_frame.OnWriteXml)
@@ -394,8 +409,7 @@ bool TFormFile::WriteCompressedInStages(TXmlDocument &document, TXmlNameIndex &i
     return true;
 }
 
-void TFormFile::WriteBytes(QIODevice &stream, const QByteArray &bytes, TFormFileFlags flags,
-                           qsizetype textSize) const
+void TFormFile::WriteBytes(QIODevice &stream, const QByteArray &bytes, TFormFileFlags flags, qsizetype textSize) const
 {
     const qsizetype maxFormSize = m_frame.MaxFormSize();
     // The reader refuses a compressed form with more text than this: written,

@@ -21,7 +21,7 @@ class TXmlNode;
 class TFormFile
 {
 public:
-    explicit TFormFile(TVxFrame &frame) : m_frame(frame) {}
+    explicit TFormFile(TVxFrame &frame) : m_frame(frame) { }
 
     // As the frame's members of the same names: they throw EVxError for
     // errors of the file system and for malformed XML.
@@ -55,8 +55,8 @@ private:
     // compressed as it goes: true, the zlib stream (empty if compressing
     // failed or the text went past the size limit) and the size of the text,
     // or false, having written nothing, when an element is off the pages.
-    bool WriteCompressedInStages(TXmlDocument &document, TXmlNameIndex &index, TFormFileFlags flags,
-                                 QByteArray &bytes, qsizetype &textSize);
+    bool WriteCompressedInStages(TXmlDocument &document, TXmlNameIndex &index, TFormFileFlags flags, QByteArray &bytes,
+                                 qsizetype &textSize);
     void WriteBytes(QIODevice &stream, const QByteArray &bytes, TFormFileFlags flags, qsizetype textSize) const;
 
     TVxFrame &m_frame;

@@ -9,16 +9,32 @@
 
 const QStringList &TFormInfo::StandardNames()
 {
-    static const QStringList names = {
-        QStringLiteral("Title"), QStringLiteral("Name"), QStringLiteral("Author"), QStringLiteral("Edition"),
-        QStringLiteral("FileName"), QStringLiteral("AllowSave"), QStringLiteral("AllowPrint"),
-        QStringLiteral("PostToMethod"), QStringLiteral("ID"), QStringLiteral("SystemID"),
-        QStringLiteral("Creation"), QStringLiteral("Modification"), QStringLiteral("AllowUserName"),
-        QStringLiteral("ModificationBy"), QStringLiteral("ExpiresAt"), QStringLiteral("ExpireMessage"),
-        QStringLiteral("ValidationFailMessage"), QStringLiteral("Message"), QStringLiteral("MessageType"),
-        QStringLiteral("Version"), QStringLiteral("InformationHint"), QStringLiteral("SaveHint"),
-        QStringLiteral("PrintHint"), QStringLiteral("SelectPageHint"), QStringLiteral("User1"),
-        QStringLiteral("User2")};
+    static const QStringList names = { QStringLiteral("Title"),
+                                       QStringLiteral("Name"),
+                                       QStringLiteral("Author"),
+                                       QStringLiteral("Edition"),
+                                       QStringLiteral("FileName"),
+                                       QStringLiteral("AllowSave"),
+                                       QStringLiteral("AllowPrint"),
+                                       QStringLiteral("PostToMethod"),
+                                       QStringLiteral("ID"),
+                                       QStringLiteral("SystemID"),
+                                       QStringLiteral("Creation"),
+                                       QStringLiteral("Modification"),
+                                       QStringLiteral("AllowUserName"),
+                                       QStringLiteral("ModificationBy"),
+                                       QStringLiteral("ExpiresAt"),
+                                       QStringLiteral("ExpireMessage"),
+                                       QStringLiteral("ValidationFailMessage"),
+                                       QStringLiteral("Message"),
+                                       QStringLiteral("MessageType"),
+                                       QStringLiteral("Version"),
+                                       QStringLiteral("InformationHint"),
+                                       QStringLiteral("SaveHint"),
+                                       QStringLiteral("PrintHint"),
+                                       QStringLiteral("SelectPageHint"),
+                                       QStringLiteral("User1"),
+                                       QStringLiteral("User2") };
     return names;
 }
 

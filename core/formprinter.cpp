@@ -57,7 +57,7 @@ void StretchBitmap(QPainter &canvas, const QRect &rect, const QImage &bitmap)
     canvas.drawImage(rect, bitmap);
 }
 
-TFormPrinter::TFormPrinter(TVxFrame &frame) : m_frame(frame) {}
+TFormPrinter::TFormPrinter(TVxFrame &frame) : m_frame(frame) { }
 
 // The frame's Print button prints through here: defined with the printer, so
 // that the frame's own unit does not need the printer that needs the frame.
@@ -158,7 +158,8 @@ void TFormPrinter::Print(QPagedPaintDevice &device, bool selection)
     };
     auto printInformation = [&](int number, int count) {
         writeHeader(QStringLiteral("Information"), number, count);
-        canvas.drawText(r, Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap, m_frame.Info.Lines().join(QLatin1Char('\n')));
+        canvas.drawText(r, Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap,
+                        m_frame.Info.Lines().join(QLatin1Char('\n')));
     };
 
     if (selection) {

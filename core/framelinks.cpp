@@ -95,4 +95,3 @@ bool TVxFrame::ValidateAll()
         valid = link->Validate() && valid;
     return valid;
 }
-

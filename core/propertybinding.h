@@ -39,8 +39,8 @@ struct TPropertyBinding
 class TPropertyTable
 {
 public:
-    TPropertyTable(std::initializer_list<TPropertyBinding> bindings) : m_bindings(bindings) {}
-    explicit TPropertyTable(std::vector<TPropertyBinding> bindings) : m_bindings(std::move(bindings)) {}
+    TPropertyTable(std::initializer_list<TPropertyBinding> bindings) : m_bindings(bindings) { }
+    explicit TPropertyTable(std::vector<TPropertyBinding> bindings) : m_bindings(std::move(bindings)) { }
 
     const std::vector<TPropertyBinding> &Bindings() const { return m_bindings; }
 
@@ -61,61 +61,63 @@ private:
 namespace Bind {
 
 // A node whose text Parse turns into a value of type V and Format back.
-template <class E, class V, class G, class S, class P, class F>
+template<class E, class V, class G, class S, class P, class F>
 TPropertyBinding Value(const char *name, TNodePlace place, G get, S set, P parse, F format)
 {
-    return {name, place,
-            [=](QWidget *element, const TXmlNode &parent) {
-                std::invoke(set, *static_cast<E *>(element), V(parse(parent.Find(name).Text())));
-            },
-            [=](const QWidget *element, TXmlNode parent) {
-                parent.FindOrCreate(name).SetText(format(V(std::invoke(get, *static_cast<const E *>(element)))));
-            },
-            [=](const QWidget *element) {
-                return QVariant::fromValue(V(std::invoke(get, *static_cast<const E *>(element))));
-            },
-            [=](QWidget *element, const QVariant &value) {
-                std::invoke(set, *static_cast<E *>(element), value.value<V>());
-            }};
+    return { name,
+             place,
+             [=](QWidget *element, const TXmlNode &parent) {
+                 std::invoke(set, *static_cast<E *>(element), V(parse(parent.Find(name).Text())));
+             },
+             [=](const QWidget *element, TXmlNode parent) {
+                 parent.FindOrCreate(name).SetText(format(V(std::invoke(get, *static_cast<const E *>(element)))));
+             },
+             [=](const QWidget *element) {
+                 return QVariant::fromValue(V(std::invoke(get, *static_cast<const E *>(element))));
+             },
+             [=](QWidget *element, const QVariant &value) {
+                 std::invoke(set, *static_cast<E *>(element), value.value<V>());
+             } };
 }
 
-template <class E, class G, class S>
+template<class E, class G, class S>
 TPropertyBinding Text(const char *name, G get, S set, TNodePlace place = TNodePlace::Layout)
 {
-    return Value<E, QString>(name, place, get, set, [](const QString &text) { return text; },
-                             [](const QString &value) { return value; });
+    return Value<E, QString>(
+        name, place, get, set, [](const QString &text) { return text; }, [](const QString &value) { return value; });
 }
 
-template <class E, class G, class S>
+template<class E, class G, class S>
 TPropertyBinding Integer(const char *name, qint32 def, G get, S set, TNodePlace place = TNodePlace::Layout)
 {
-    return Value<E, qint32>(name, place, get, set, [def](const QString &text) { return TextToInt(text, def); },
-                            IntToText);
+    return Value<E, qint32>(
+        name, place, get, set, [def](const QString &text) { return TextToInt(text, def); }, IntToText);
 }
 
 // An integer the form must hold: anything else stops the load.
-template <class E, class G, class S>
+template<class E, class G, class S>
 TPropertyBinding RequiredInteger(const char *name, G get, S set)
 {
     return Value<E, qint32>(name, TNodePlace::Layout, get, set, TextToIntRequired, IntToText);
 }
 
-template <class E, class G, class S>
+template<class E, class G, class S>
 TPropertyBinding Boolean(const char *name, bool def, G get, S set)
 {
-    return Value<E, bool>(name, TNodePlace::Layout, get, set,
-                          [def](const QString &text) { return ElementTextToBool(text, def); }, BoolToText);
+    return Value<E, bool>(
+        name, TNodePlace::Layout, get, set, [def](const QString &text) { return ElementTextToBool(text, def); },
+        BoolToText);
 }
 
-template <class E, class G, class S>
+template<class E, class G, class S>
 TPropertyBinding Colour(const char *name, TColor def, G get, S set)
 {
-    return Value<E, TColor>(name, TNodePlace::Layout, get, set,
-                            [def](const QString &text) { return TextToColor(text, def); }, ColorToText);
+    return Value<E, TColor>(
+        name, TNodePlace::Layout, get, set, [def](const QString &text) { return TextToColor(text, def); }, ColorToText);
 }
 
 // One of the values 0 to Last of an enumeration, kept as its number.
-template <class E, class Enum, class G, class S>
+template<class E, class Enum, class G, class S>
 TPropertyBinding Choice(const char *name, Enum def, Enum last, G get, S set)
 {
     return Value<E, qint32>(
@@ -126,15 +128,15 @@ TPropertyBinding Choice(const char *name, Enum def, Enum last, G get, S set)
         [def](const QString &text) { return TextToInt(text, def); }, IntToText);
 }
 
-template <class E, class G, class S>
+template<class E, class G, class S>
 TPropertyBinding Styles(const char *name, G get, S set)
 {
-    return Value<E, TFontStyles>(name, TNodePlace::Layout, get, set,
-                                 [](const QString &text) { return TextToStyles(text); }, StylesToText);
+    return Value<E, TFontStyles>(
+        name, TNodePlace::Layout, get, set, [](const QString &text) { return TextToStyles(text); }, StylesToText);
 }
 
 // Bytes kept as hexadecimal text; broken hexadecimal stops the load.
-template <class E, class G, class S>
+template<class E, class G, class S>
 TPropertyBinding Hexadecimal(const char *name, G get, S set, TNodePlace place = TNodePlace::Layout)
 {
     TPropertyBinding binding = Value<E, QByteArray>(
@@ -149,38 +151,42 @@ TPropertyBinding Hexadecimal(const char *name, G get, S set, TNodePlace place = 
 // Texts kept as the children of one node, written under the names ItemName
 // gives with their index ("Item%1") and read in document order whatever
 // their names.
-template <class E, class G, class S>
+template<class E, class G, class S>
 TPropertyBinding StringList(const char *name, const char *itemName, G get, S set)
 {
-    return {name, TNodePlace::Layout,
-            [=](QWidget *element, const TXmlNode &parent) {
-                QStringList texts;
-                for (const TXmlNode &item : parent.Find(name).Children())
-                    texts.append(item.Text());
-                std::invoke(set, *static_cast<E *>(element), texts);
-            },
-            [=](const QWidget *element, TXmlNode parent) {
-                TXmlNode items = parent.FindOrCreate(name);
-                const QStringList texts = std::invoke(get, *static_cast<const E *>(element));
-                for (qsizetype i = 0; i < texts.size(); ++i)
-                    items.FindOrCreate(QString::fromLatin1(itemName).arg(i)).SetText(texts[i]);
-            },
-            [=](const QWidget *element) { return QVariant(std::invoke(get, *static_cast<const E *>(element))); },
-            [=](QWidget *element, const QVariant &value) {
-                std::invoke(set, *static_cast<E *>(element), value.toStringList());
-            }};
+    return { name,
+             TNodePlace::Layout,
+             [=](QWidget *element, const TXmlNode &parent) {
+                 QStringList texts;
+                 for (const TXmlNode &item : parent.Find(name).Children())
+                     texts.append(item.Text());
+                 std::invoke(set, *static_cast<E *>(element), texts);
+             },
+             [=](const QWidget *element, TXmlNode parent) {
+                 TXmlNode items = parent.FindOrCreate(name);
+                 const QStringList texts = std::invoke(get, *static_cast<const E *>(element));
+                 for (qsizetype i = 0; i < texts.size(); ++i)
+                     items.FindOrCreate(QString::fromLatin1(itemName).arg(i)).SetText(texts[i]);
+             },
+             [=](const QWidget *element) { return QVariant(std::invoke(get, *static_cast<const E *>(element))); },
+             [=](QWidget *element, const QVariant &value) {
+                 std::invoke(set, *static_cast<E *>(element), value.toStringList());
+             } };
 }
 
 // A node written for the reader of the file and never read back: it follows
 // from the other properties.
-template <class E, class F>
+template<class E, class F>
 TPropertyBinding Report(const char *name, TNodePlace place, F text)
 {
-    return {name, place, nullptr,
-            [=](const QWidget *element, TXmlNode parent) {
-                parent.FindOrCreate(name).SetText(text(*static_cast<const E *>(element)));
-            },
-            nullptr, nullptr};
+    return { name,
+             place,
+             nullptr,
+             [=](const QWidget *element, TXmlNode parent) {
+                 parent.FindOrCreate(name).SetText(text(*static_cast<const E *>(element)));
+             },
+             nullptr,
+             nullptr };
 }
 
 } // namespace Bind

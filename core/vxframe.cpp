@@ -60,17 +60,19 @@ void TVxFrame::CreateButtons()
     VxInternalTopPanel->setObjectName(QStringLiteral("VxInternalTopPanel"));
     VxInternalTopPanel->SetColor(clWhite);
 
-    const struct {
+    const struct
+    {
         TSmallButton *&button;
         const char *name;
         int left, width;
         QPixmap bitmap;
         QString hint;
     } buttons[] = {
-        {VxInternalInfoButton, "VxInternalInfoButton", 0, 16, FrameButtonArt::Information(), QStringLiteral("Information")},
-        {VxInternalSaveButton, "VxInternalSaveButton", 20, 16, FrameButtonArt::Save(), QStringLiteral("Save")},
-        {VxInternalPrintButton, "VxInternalPrintButton", 40, 16, FrameButtonArt::Print(), QStringLiteral("Print")},
-        {VxInternalPagesButton, "VxInternalPagesButton", 60, 56, FrameButtonArt::Pages(), QStringLiteral("Page")},
+        { VxInternalInfoButton, "VxInternalInfoButton", 0, 16, FrameButtonArt::Information(),
+          QStringLiteral("Information") },
+        { VxInternalSaveButton, "VxInternalSaveButton", 20, 16, FrameButtonArt::Save(), QStringLiteral("Save") },
+        { VxInternalPrintButton, "VxInternalPrintButton", 40, 16, FrameButtonArt::Print(), QStringLiteral("Print") },
+        { VxInternalPagesButton, "VxInternalPagesButton", 60, 56, FrameButtonArt::Pages(), QStringLiteral("Page") },
     };
     for (const auto &entry : buttons) {
         entry.button = new TSmallButton(VxInternalTopPanel);
@@ -92,7 +94,9 @@ void TVxFrame::CreateButtons()
     VxInternalSaveButton->OnClick = [this](QObject *) { Raise(OnSaveClick); };
     VxInternalPrintButton->OnClick = [this](QObject *) { VxInternalPrintButtonClick(); };
     VxInternalPagesButton->OnClick = [this](QObject *) { PopupPagesMenu(); };
-    VxInternalPagesButton->OnPaint = [this](TSmallButton *button, QPainter &canvas) { PaintPagesButton(button, canvas); };
+    VxInternalPagesButton->OnPaint = [this](TSmallButton *button, QPainter &canvas) {
+        PaintPagesButton(button, canvas);
+    };
 }
 
 void TVxFrame::Raise(const TNotifyEvent &event)
@@ -113,13 +117,14 @@ QString TVxFrame::ReplyFileName(const QString &ext) const
 
 QString TVxFrame::DisplayTitle() const
 {
-    for (const char *name : {"Title", "Name"}) {
+    for (const char *name : { "Title", "Name" }) {
         const QString value = Info.ValueOf(QString::fromLatin1(name));
         if (!value.isEmpty())
             return value;
     }
     const QString fileName = Info.ValueOf(QStringLiteral("FileName"));
-    const QString filePart = fileName.mid(qMax(fileName.lastIndexOf(QLatin1Char('/')), fileName.lastIndexOf(QLatin1Char('\\'))) + 1);
+    const QString filePart =
+        fileName.mid(qMax(fileName.lastIndexOf(QLatin1Char('/')), fileName.lastIndexOf(QLatin1Char('\\'))) + 1);
     if (!filePart.isEmpty())
         return filePart;
     const QString id = Info.ValueOf(QStringLiteral("ID"));
@@ -150,7 +155,7 @@ QString TVxFrame::ControlValue(const QString &name) const
         if (!component)
             return QString();
         const QMetaObject *meta = component->metaObject();
-        for (const char *property : {"Text", "Value", "Checked"}) {
+        for (const char *property : { "Text", "Value", "Checked" }) {
             const int index = meta->indexOfProperty(property);
             if (index >= 0)
                 return VariantToText(meta->property(index).read(component));
@@ -188,13 +193,34 @@ void TVxFrame::SetPageOrder(const QList<TWinPage *> &pages)
     RefreshPageMenu(false);
 }
 
-int TVxFrame::PageCount() const { return Pages->PageCount(); }
-TWinPage *TVxFrame::Page(int index) const { return Pages->Pages(index); }
-TWinPage *TVxFrame::ActivePage() const { return Pages->ActivePage(); }
-int TVxFrame::ActivePageIndex() const { return Pages->ActivePageIndex(); }
-QList<std::pair<QString, TWinPage *>> TVxFrame::PageCaptions() const { return Pages->GetPageCaptions(); }
-void TVxFrame::SetActivePage(TWinPage *page) { Pages->SetActivePage(page); }
-void TVxFrame::SetActivePageIndex(int index) { Pages->SetActivePageIndex(index); }
+int TVxFrame::PageCount() const
+{
+    return Pages->PageCount();
+}
+TWinPage *TVxFrame::Page(int index) const
+{
+    return Pages->Pages(index);
+}
+TWinPage *TVxFrame::ActivePage() const
+{
+    return Pages->ActivePage();
+}
+int TVxFrame::ActivePageIndex() const
+{
+    return Pages->ActivePageIndex();
+}
+QList<std::pair<QString, TWinPage *>> TVxFrame::PageCaptions() const
+{
+    return Pages->GetPageCaptions();
+}
+void TVxFrame::SetActivePage(TWinPage *page)
+{
+    Pages->SetActivePage(page);
+}
+void TVxFrame::SetActivePageIndex(int index)
+{
+    Pages->SetActivePageIndex(index);
+}
 
 void TVxFrame::PagesChange(TWinPage *page, int index)
 {
@@ -303,12 +329,14 @@ void TVxFrame::InfoChanged()
 
 void TVxFrame::PostOpenFormClick()
 {
-    TDelayObject::Create(0, [this] { Raise(OnOpenFormClick); }, this);
+    TDelayObject::Create(
+        0, [this] { Raise(OnOpenFormClick); }, this);
 }
 
 void TVxFrame::PostPosted()
 {
-    TDelayObject::Create(0, [this] { Raise(OnPosted); }, this);
+    TDelayObject::Create(
+        0, [this] { Raise(OnPosted); }, this);
 }
 
 // ---------------------------------------------------------------- widget

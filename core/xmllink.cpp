@@ -118,8 +118,8 @@ bool TXMLLink::CopyPropertiesFrom(const TXMLLink &source)
 bool TXMLLink::SamePropertiesAs(const TXMLLink &other) const
 {
     const TPropertyTable *properties = Properties();
-    return properties && m_element->metaObject() == other.m_element->metaObject() &&
-           properties->Same(m_element, other.m_element);
+    return properties && m_element->metaObject() == other.m_element->metaObject()
+        && properties->Same(m_element, other.m_element);
 }
 
 void TXMLLink::FloatTo(TWinPage *page)

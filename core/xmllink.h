@@ -46,11 +46,11 @@ public:
     virtual void ReadXml();
     virtual void WriteXml();
     virtual bool Modified() const { return false; }
-    virtual void ClearModified() {}
+    virtual void ClearModified() { }
     virtual bool Validate() { return true; }
     // Raises OnPageShown and moves a floating element onto Page.
     virtual void PageChanged(TWinPage *page);
-    virtual void Loaded() {}
+    virtual void Loaded() { }
 
     // The nodes of the element's own properties, read and written after the
     // ones every element has; null for none.

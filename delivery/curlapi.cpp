@@ -12,7 +12,7 @@ struct TLoaded
     QString error;
 };
 
-template <typename Function>
+template<typename Function>
 void Resolve(QLibrary &library, const char *name, Function &target, QString &error)
 {
     target = reinterpret_cast<Function>(library.resolve(name));

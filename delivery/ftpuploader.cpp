@@ -143,7 +143,8 @@ void TFTPUploader::Start()
     show();
     // Tied to the window: a window gone before the second is up takes the
     // transfer with it, and a cancelled one finds m_cancelled set.
-    TDelayObject::Create(1000, [this] { Transfer(); }, this);
+    TDelayObject::Create(
+        1000, [this] { Transfer(); }, this);
 }
 
 bool TFTPUploader::Execute()

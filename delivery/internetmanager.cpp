@@ -49,9 +49,9 @@ QString ExitCodeFailure(int exitCode, const QString &address)
     switch (exitCode) {
     case 1: // a syntax error; from us only the address can cause one
         return address.isEmpty()
-                   ? QStringLiteral("The mail program refused the message.")
-                   : QStringLiteral("The mail program refused the message; check the recipient's address \"%1\".")
-                         .arg(address);
+            ? QStringLiteral("The mail program refused the message.")
+            : QStringLiteral("The mail program refused the message; check the recipient's address \"%1\".")
+                  .arg(address);
     case 2:
         return QStringLiteral("The mail program could not find the attached form.");
     case 3:
@@ -144,9 +144,10 @@ bool TInternetManager::SendMail(const QString &subject, const QString &body, con
         // Copies from here on: the caller's texts may belong to an object
         // that is freed during the wait.
         const QString address = PlainAddress(toAddress.trimmed());
-        problem = Run(program,
-                      MailArguments(subject.trimmed(), body.trimmed(), attachmentPath.trimmed(), toName.trimmed(), address),
-                      address);
+        problem =
+            Run(program,
+                MailArguments(subject.trimmed(), body.trimmed(), attachmentPath.trimmed(), toName.trimmed(), address),
+                address);
     }
     if (failure)
         *failure = problem;

@@ -27,10 +27,10 @@ TFormFileFlags ResultTypeFlags(const QString &resultType)
         const char *type;
         TFormFileFlags flags;
     } types[] = {
-        {"vxf", ffForm},
-        {"vxr", ffValues | ffInformation},
-        {"xml", ffValues | ffInformation | ffPlain},
-        {"txt", ffValues | ffInformation | ffPlain | ffTextList},
+        { "vxf", ffForm },
+        { "vxr", ffValues | ffInformation },
+        { "xml", ffValues | ffInformation | ffPlain },
+        { "txt", ffValues | ffInformation | ffPlain | ffTextList },
     };
     for (const auto &entry : types)
         if (resultType == QLatin1String(entry.type))
@@ -103,8 +103,7 @@ const TPropertyTable &SendFtpProperties()
 // ---------------------------------------------------------------- stamp
 
 TDeliveryStamp::TDeliveryStamp(TValueStrings &info, QString name)
-    : m_info(info), m_name(std::move(name)), m_existed(info.IndexOfName(m_name) >= 0),
-      m_oldValue(info.ValueOf(m_name))
+    : m_info(info), m_name(std::move(name)), m_existed(info.IndexOfName(m_name) >= 0), m_oldValue(info.ValueOf(m_name))
 {
     m_info.SetValue(m_name, DateTimeToText(Now()));
 }

@@ -22,7 +22,7 @@ public:
     void SetPageIndex(int index) { m_pageIndex = index; }
 
 protected:
-    explicit TPageTarget(int pageIndex) : m_pageIndex(pageIndex) {}
+    explicit TPageTarget(int pageIndex) : m_pageIndex(pageIndex) { }
 
 private:
     int m_pageIndex;

@@ -72,28 +72,30 @@ namespace Bind {
 
 TPropertyBinding Font(TColor defaultColor)
 {
-    return {"Font", TNodePlace::Layout,
-            [defaultColor](QWidget *element, const TXmlNode &parent) {
-                ReadElementFont(parent.Find("Font"), element, defaultColor);
-            },
-            [](const QWidget *element, TXmlNode parent) { WriteElementFont(parent.FindOrCreate("Font"), element); },
-            [](const QWidget *element) {
-                return QVariant(QVariantList{element->font(), FontColor(element, clBlack)});
-            },
-            [](QWidget *element, const QVariant &value) {
-                const QVariantList font = value.toList();
-                SetFontIfChanged(element, font.value(0).value<QFont>());
-                SetFontColor(element, font.value(1).value<TColor>());
-            }};
+    return { "Font",
+             TNodePlace::Layout,
+             [defaultColor](QWidget *element, const TXmlNode &parent) {
+                 ReadElementFont(parent.Find("Font"), element, defaultColor);
+             },
+             [](const QWidget *element, TXmlNode parent) { WriteElementFont(parent.FindOrCreate("Font"), element); },
+             [](const QWidget *element) {
+                 return QVariant(QVariantList{ element->font(), FontColor(element, clBlack) });
+             },
+             [](QWidget *element, const QVariant &value) {
+                 const QVariantList font = value.toList();
+                 SetFontIfChanged(element, font.value(0).value<QFont>());
+                 SetFontColor(element, font.value(1).value<TColor>());
+             } };
 }
 
 TPropertyBinding TabOrder()
 {
-    return {"TabOrder", TNodePlace::Layout,
-            [](QWidget *element, const TXmlNode &parent) { ReadTabOrder(parent, element); },
-            [](const QWidget *element, TXmlNode parent) { WriteTabOrder(parent, element); },
-            [](const QWidget *element) { return QVariant(TabOrderOf(element)); },
-            [](QWidget *element, const QVariant &value) { SetTabOrder(element, value.toInt()); }};
+    return { "TabOrder",
+             TNodePlace::Layout,
+             [](QWidget *element, const TXmlNode &parent) { ReadTabOrder(parent, element); },
+             [](const QWidget *element, TXmlNode parent) { WriteTabOrder(parent, element); },
+             [](const QWidget *element) { return QVariant(TabOrderOf(element)); },
+             [](QWidget *element, const QVariant &value) { SetTabOrder(element, value.toInt()); } };
 }
 
 TPropertyBinding ControlColour()

@@ -35,14 +35,15 @@ TPropertyBinding TabOrder();
 TPropertyBinding ControlColour();
 
 // "Checked" ("True"/"False") and "Value" ("1"/"0") under the reply node.
-template <class E>
+template<class E>
 TPropertyBinding Checked()
 {
-    return Value<E, bool>("Checked", TNodePlace::Reply, &E::Checked, &E::SetChecked,
-                          [](const QString &text) { return ElementTextToBool(text, false); }, BoolToText);
+    return Value<E, bool>(
+        "Checked", TNodePlace::Reply, &E::Checked, &E::SetChecked,
+        [](const QString &text) { return ElementTextToBool(text, false); }, BoolToText);
 }
 
-template <class E>
+template<class E>
 TPropertyBinding CheckedValue()
 {
     return Report<E>("Value", TNodePlace::Reply,
@@ -51,7 +52,7 @@ TPropertyBinding CheckedValue()
 
 // "FileName" of a carried file under the reply node. The element only ever
 // holds a bare name, whatever the form says.
-template <class E>
+template<class E>
 TPropertyBinding FileName()
 {
     return Value<E, QString>("FileName", TNodePlace::Reply, &E::FileName, &E::SetFileName, LastPathComponent,

@@ -70,7 +70,8 @@ TVxPageList::TVxPageList(QObject *owner)
     OnClick = [this](QObject *) { Link()->GotoPage(ItemIndex()); };
     // A list placed by the designer or created by a load shows the pages as
     // soon as the current event has been handled.
-    TDelayObject::Create(0, [this] { Fill(); }, this);
+    TDelayObject::Create(
+        0, [this] { Fill(); }, this);
 }
 
 void TVxPageList::Fill()
@@ -99,7 +100,8 @@ TVxTabRow::TVxTabRow(QObject *owner)
     Link()->OnPagesChanged = [this](TXMLLink *) { Fill(); };
     Link()->OnPageShown = [this](TXMLLink *, TWinPage *) { Follow(); };
     OnClick = [this](QObject *) { Link()->GotoPage(TabIndex()); };
-    TDelayObject::Create(0, [this] { Fill(); }, this);
+    TDelayObject::Create(
+        0, [this] { Fill(); }, this);
 }
 
 void TVxTabRow::Fill()

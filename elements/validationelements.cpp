@@ -109,8 +109,7 @@ void TVxCheckValidate::Click()
 
 // ---------------------------------------------------------------- common link
 
-TVxValidateLink::TVxValidateLink(TVerifyButton *button, const char *linkClassName,
-                                 const TPropertyTable *properties)
+TVxValidateLink::TVxValidateLink(TVerifyButton *button, const char *linkClassName, const TPropertyTable *properties)
     : TXMLWLink(button, linkClassName, properties), m_button(button)
 {
 }
@@ -123,8 +122,8 @@ std::vector<TPropertyBinding> TVxValidateLink::Nodes(std::initializer_list<TProp
         Bind::Text<E>("MyControl", &E::MyControl, &E::SetMyControl),
     };
     nodes.insert(nodes.end(), own);
-    nodes.push_back(Bind::Report<E>("Value", TNodePlace::Reply,
-                                    [](const E &button) { return FloatToText(button.Value()); }));
+    nodes.push_back(
+        Bind::Report<E>("Value", TNodePlace::Reply, [](const E &button) { return FloatToText(button.Value()); }));
     return nodes;
 }
 

@@ -17,12 +17,13 @@ const TPropertyTable &DropDownProperties()
         Bind::Font(),
         Bind::StringList<E>("Items", "Item%1", &E::Items, &E::SetItems),
         // An index out of the list's range leaves nothing selected.
-        Bind::Integer<E>("ItemIndex", 0, &E::currentIndex,
-                         [](E &dropDown, int index) {
-                             if (dropDown.count() > 0)
-                                 dropDown.setCurrentIndex(index);
-                         },
-                         TNodePlace::Reply),
+        Bind::Integer<E>(
+            "ItemIndex", 0, &E::currentIndex,
+            [](E &dropDown, int index) {
+                if (dropDown.count() > 0)
+                    dropDown.setCurrentIndex(index);
+            },
+            TNodePlace::Reply),
         Bind::Report<E>("Text", TNodePlace::Reply, [](const E &dropDown) { return dropDown.currentText(); }),
     };
     return properties;

@@ -38,9 +38,9 @@ void ReadColumns(QWidget *element, const TXmlNode &node)
 {
     QList<TColumn> columns;
     for (const TXmlNode &column : node.Find("Columns").Children())
-        columns.append({column.Attribute("Title"), TextToInt(column.Attribute("Width"), 80),
-                        TextToInt(column.Attribute("Align"), 0),
-                        AttributeTextToBool(column.Attribute("ReadOnly"), false)});
+        columns.append({ column.Attribute("Title"), TextToInt(column.Attribute("Width"), 80),
+                         TextToInt(column.Attribute("Align"), 0),
+                         AttributeTextToBool(column.Attribute("ReadOnly"), false) });
     SetColumns(*static_cast<TVxGrid *>(element), columns);
 }
 
@@ -62,8 +62,8 @@ QVariant ColumnsValue(const QWidget *element)
     const auto *grid = static_cast<const TVxGrid *>(element);
     QVariantList columns;
     for (int col = 0; col < grid->ColCount(); ++col)
-        columns.append(QVariant(QVariantList{grid->Cells(col, 0), grid->ColWidths(col), grid->ColAlignment(col),
-                                             grid->ColReadOnly(col)}));
+        columns.append(QVariant(QVariantList{ grid->Cells(col, 0), grid->ColWidths(col), grid->ColAlignment(col),
+                                              grid->ColReadOnly(col) }));
     return columns;
 }
 
@@ -72,8 +72,8 @@ void SetColumnsValue(QWidget *element, const QVariant &value)
     QList<TColumn> columns;
     for (const QVariant &column : value.toList()) {
         const QVariantList fields = column.toList();
-        columns.append({fields.value(0).toString(), fields.value(1).toInt(), fields.value(2).toInt(),
-                        fields.value(3).toBool()});
+        columns.append(
+            { fields.value(0).toString(), fields.value(1).toInt(), fields.value(2).toInt(), fields.value(3).toBool() });
     }
     SetColumns(*static_cast<TVxGrid *>(element), columns);
 }
@@ -143,9 +143,9 @@ const TPropertyTable &GridProperties()
     static const TPropertyTable properties{
         Bind::TabOrder(),
         Bind::Boolean<E>("RowLock", false, &E::RowLock, &E::SetRowLock),
-        {"Columns", TNodePlace::Layout, ReadColumns, WriteColumns, ColumnsValue, SetColumnsValue},
+        { "Columns", TNodePlace::Layout, ReadColumns, WriteColumns, ColumnsValue, SetColumnsValue },
         // The rows are the reply node's own children.
-        {"", TNodePlace::Reply, ReadRows, WriteRows, RowsValue, SetRowsValue},
+        { "", TNodePlace::Reply, ReadRows, WriteRows, RowsValue, SetRowsValue },
     };
     return properties;
 }

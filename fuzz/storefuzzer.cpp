@@ -38,7 +38,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     for (const QString &name : store.ValueNames(root))
         (void)store.ReadValue(root, name);
 
-    const TRegValue value{REG_BINARY, QByteArray("\x00\x01\xFE", 3)};
+    const TRegValue value{ REG_BINARY, QByteArray("\x00\x01\xFE", 3) };
     if (store.WriteValue(root, QStringLiteral("Fuzz"), value)) {
         const std::optional<TRegValue> read = store.ReadValue(root, QStringLiteral("Fuzz"));
         if (!read || read->type != value.type || read->data != value.data)

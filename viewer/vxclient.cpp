@@ -25,7 +25,8 @@ const char *const WelcomeResource = ":/vxform/welcome.vxf";
 // without a dot the extension is appended.
 QString ChangeFileExt(const QString &fileName, const QString &ext)
 {
-    const qsizetype nameStart = qMax(fileName.lastIndexOf(QLatin1Char('/')), fileName.lastIndexOf(QLatin1Char('\\'))) + 1;
+    const qsizetype nameStart =
+        qMax(fileName.lastIndexOf(QLatin1Char('/')), fileName.lastIndexOf(QLatin1Char('\\'))) + 1;
     const qsizetype dot = fileName.lastIndexOf(QLatin1Char('.'));
     return (dot >= nameStart ? fileName.left(dot) : fileName) + ext;
 }
@@ -95,7 +96,8 @@ void TMainForm::ShowWelcomeForm()
     FileWorkDialog->DocumentTitle = m_frame->DisplayTitle();
     FitToForm();
     LockMaxSize();
-    TDelayObject::Create(0, [this] { OpenWhenOnScreen(); }, this);
+    TDelayObject::Create(
+        0, [this] { OpenWhenOnScreen(); }, this);
 }
 
 void TMainForm::OpenWhenOnScreen()
@@ -108,10 +110,13 @@ void TMainForm::OpenWhenOnScreen()
         return;
     }
     m_openWhenPainted = true;
-    TDelayObject::Create(OpenDialogFallbackMs, [this] {
-        if (std::exchange(m_openWhenPainted, false))
-            FileWorkDialog->Open();
-    }, this);
+    TDelayObject::Create(
+        OpenDialogFallbackMs,
+        [this] {
+            if (std::exchange(m_openWhenPainted, false))
+                FileWorkDialog->Open();
+        },
+        this);
 }
 
 bool TMainForm::eventFilter(QObject *watched, QEvent *event)
@@ -119,7 +124,8 @@ bool TMainForm::eventFilter(QObject *watched, QEvent *event)
     if (watched == m_frame && event->type() == QEvent::Paint && !m_framePainted) {
         m_framePainted = true;
         if (std::exchange(m_openWhenPainted, false))
-            TDelayObject::Create(0, [this] { FileWorkDialog->Open(); }, this);
+            TDelayObject::Create(
+                0, [this] { FileWorkDialog->Open(); }, this);
     }
     return QScrollArea::eventFilter(watched, event);
 }
@@ -169,7 +175,7 @@ void TMainForm::UpdateCaption()
 {
     const TWinPage *page = m_frame->ActivePage();
     const QString caption = QStringLiteral("Vx Form - ") + m_frame->DisplayTitle() + QStringLiteral(" : ")
-                            + (page ? page->Caption() : QString());
+        + (page ? page->Caption() : QString());
     // The window's title is also its task-bar text. The caption stays out of
     // the application's display name: Qt appends that name to the title of
     // every window, this one and each dialog alike.

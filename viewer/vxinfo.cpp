@@ -189,10 +189,13 @@ void TVxInfoFrame::CreateControls()
 
 void TVxInfoFrame::Fill(const TValueStrings &info)
 {
-    const struct {
+    const struct
+    {
         QLabel *display;
         const char *name;
-    } fields[] = {{TitleDisplay, "Title"}, {NameDisplay, "Name"}, {FileDisplay, "FileName"}, {IDDisplay, "ID"}};
+    } fields[] = {
+        { TitleDisplay, "Title" }, { NameDisplay, "Name" }, { FileDisplay, "FileName" }, { IDDisplay, "ID" }
+    };
     for (const auto &field : fields) {
         const QString value = info.ValueOf(QString::fromLatin1(field.name));
         field.display->setText(value);
@@ -269,5 +272,6 @@ void TVxInfoFrame::CloseButtonClick()
     }
     // Not inside the Close button's own click handler.
     hide();
-    TDelayObject::Create(0, [this] { delete this; }, this);
+    TDelayObject::Create(
+        0, [this] { delete this; }, this);
 }

@@ -9,10 +9,9 @@ namespace {
 
 // Only 0x80-0x9F differ from Latin-1.
 constexpr char16_t HighControls[32] = {
-    0x20AC, 0x0081, 0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021,
-    0x02C6, 0x2030, 0x0160, 0x2039, 0x0152, 0x008D, 0x017D, 0x008F,
-    0x0090, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022, 0x2013, 0x2014,
-    0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0x009D, 0x017E, 0x0178,
+    0x20AC, 0x0081, 0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021, 0x02C6, 0x2030, 0x0160,
+    0x2039, 0x0152, 0x008D, 0x017D, 0x008F, 0x0090, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022,
+    0x2013, 0x2014, 0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0x009D, 0x017E, 0x0178,
 };
 
 constexpr std::array<char16_t, 256> MakeForwardTable()
@@ -26,7 +25,11 @@ constexpr std::array<char16_t, 256> MakeForwardTable()
 constexpr std::array<char16_t, 256> Forward = MakeForwardTable();
 
 // The characters above U+00FF the code page holds, sorted for a binary search.
-struct TReverseEntry { char16_t codePoint; unsigned char byte; };
+struct TReverseEntry
+{
+    char16_t codePoint;
+    unsigned char byte;
+};
 
 constexpr std::array<TReverseEntry, 27> MakeReverseTable()
 {
@@ -34,7 +37,7 @@ constexpr std::array<TReverseEntry, 27> MakeReverseTable()
     std::size_t n = 0;
     for (int i = 0; i < 32; ++i)
         if (HighControls[i] > 0xFF)
-            table[n++] = {HighControls[i], static_cast<unsigned char>(0x80 + i)};
+            table[n++] = { HighControls[i], static_cast<unsigned char>(0x80 + i) };
     // Sorted here so the source table can stay in byte order.
     for (std::size_t i = 1; i < n; ++i)
         for (std::size_t j = i; j > 0 && table[j - 1].codePoint > table[j].codePoint; --j) {
@@ -48,7 +51,11 @@ constexpr std::array<TReverseEntry, 27> MakeReverseTable()
 constexpr std::array<TReverseEntry, 27> Reverse = MakeReverseTable();
 
 // UTF-8 of every byte, so decoding a file is one lookup and copy per byte.
-struct TUtf8Bytes { unsigned char length; char bytes[3]; };
+struct TUtf8Bytes
+{
+    unsigned char length;
+    char bytes[3];
+};
 
 constexpr std::array<TUtf8Bytes, 256> MakeUtf8Table()
 {
@@ -56,12 +63,11 @@ constexpr std::array<TUtf8Bytes, 256> MakeUtf8Table()
     for (int b = 0; b < 256; ++b) {
         const char16_t c = Forward[b];
         if (c < 0x80)
-            table[b] = {1, {char(c), 0, 0}};
+            table[b] = { 1, { char(c), 0, 0 } };
         else if (c < 0x800)
-            table[b] = {2, {char(0xC0 | (c >> 6)), char(0x80 | (c & 0x3F)), 0}};
+            table[b] = { 2, { char(0xC0 | (c >> 6)), char(0x80 | (c & 0x3F)), 0 } };
         else
-            table[b] = {3, {char(0xE0 | (c >> 12)), char(0x80 | ((c >> 6) & 0x3F)),
-                            char(0x80 | (c & 0x3F))}};
+            table[b] = { 3, { char(0xE0 | (c >> 12)), char(0x80 | ((c >> 6) & 0x3F)), char(0x80 | (c & 0x3F)) } };
     }
     return table;
 }
@@ -148,11 +154,17 @@ char32_t NextUtf8CodePoint(const char *data, std::size_t size, std::size_t &pos)
     char32_t cp;
     char32_t minimum;
     if ((b0 & 0xE0) == 0xC0) {
-        extra = 1; cp = b0 & 0x1F; minimum = 0x80;
+        extra = 1;
+        cp = b0 & 0x1F;
+        minimum = 0x80;
     } else if ((b0 & 0xF0) == 0xE0) {
-        extra = 2; cp = b0 & 0x0F; minimum = 0x800;
+        extra = 2;
+        cp = b0 & 0x0F;
+        minimum = 0x800;
     } else if ((b0 & 0xF8) == 0xF0) {
-        extra = 3; cp = b0 & 0x07; minimum = 0x10000;
+        extra = 3;
+        cp = b0 & 0x07;
+        minimum = 0x10000;
     } else {
         ++pos;
         return 0xFFFD;

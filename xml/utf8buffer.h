@@ -40,7 +40,7 @@ public:
 
     const char *CString() const { return m_bytes.constData(); }
     std::size_t Size() const { return std::size_t(m_bytes.size() - 1); }
-    std::string_view View() const { return {m_bytes.constData(), Size()}; }
+    std::string_view View() const { return { m_bytes.constData(), Size() }; }
 
 private:
     QVarLengthArray<char, 128> m_bytes;

@@ -124,8 +124,8 @@ void AppendEncoded(std::string &out, std::string_view text, TTarget target)
 // itself, so it stops the writing instead of corrupting the file.
 void AppendName(std::string &out, std::string_view name)
 {
-    const bool ascii = std::all_of(name.begin(), name.end(),
-                                   [](char c) { return static_cast<unsigned char>(c) < 0x80; });
+    const bool ascii =
+        std::all_of(name.begin(), name.end(), [](char c) { return static_cast<unsigned char>(c) < 0x80; });
     if (ascii) {
         out.append(name);
         return;
@@ -143,8 +143,7 @@ void AppendStartTag(std::string &out, pugi::xml_node node)
 {
     out.push_back('<');
     AppendName(out, node.name());
-    for (pugi::xml_attribute attribute = node.first_attribute(); attribute;
-         attribute = attribute.next_attribute()) {
+    for (pugi::xml_attribute attribute = node.first_attribute(); attribute; attribute = attribute.next_attribute()) {
         const std::string_view value = attribute.value();
         if (value.empty())
             continue;
@@ -263,15 +262,14 @@ QByteArray Serialize(pugi::xml_node root, TLayout layout)
 
 bool StartsWith(const QByteArray &bytes, std::string_view prefix)
 {
-    return bytes.size() >= qsizetype(prefix.size())
-           && std::string_view(bytes.constData(), prefix.size()) == prefix;
+    return bytes.size() >= qsizetype(prefix.size()) && std::string_view(bytes.constData(), prefix.size()) == prefix;
 }
 
 bool HasByteOrderMark(const QByteArray &bytes)
 {
     using namespace std::string_view_literals;
-    return StartsWith(bytes, "\xEF\xBB\xBF"sv) || StartsWith(bytes, "\xFE\xFF"sv)
-           || StartsWith(bytes, "\xFF\xFE"sv) || StartsWith(bytes, "\x00\x00\xFE\xFF"sv);
+    return StartsWith(bytes, "\xEF\xBB\xBF"sv) || StartsWith(bytes, "\xFE\xFF"sv) || StartsWith(bytes, "\xFF\xFE"sv)
+        || StartsWith(bytes, "\x00\x00\xFE\xFF"sv);
 }
 
 bool IsXmlSpace(char c)
@@ -429,8 +427,7 @@ int TXmlNode::ChildCount() const
 
 pugi::xml_attribute TXmlNode::FindAttribute(std::string_view name) const
 {
-    for (pugi::xml_attribute attribute = m_node.first_attribute(); attribute;
-         attribute = attribute.next_attribute())
+    for (pugi::xml_attribute attribute = m_node.first_attribute(); attribute; attribute = attribute.next_attribute())
         if (SameNameIgnoringCase(attribute.name(), name))
             return attribute;
     return {};
@@ -469,8 +466,7 @@ void TXmlNode::SetAttribute(std::string_view name, const QString &value)
 
 // --- TXmlDocument ---
 
-TXmlDocument::TXmlDocument(const QString &rootName)
-    : m_doc(std::make_unique<pugi::xml_document>())
+TXmlDocument::TXmlDocument(const QString &rootName) : m_doc(std::make_unique<pugi::xml_document>())
 {
     m_doc->append_child(rootName.toUtf8().constData());
 }
@@ -495,11 +491,9 @@ void TXmlDocument::Parse(const QByteArray &bytes)
     pugi::xml_parse_result result;
     bool fromCp1252 = false;
     if (HasByteOrderMark(bytes)) {
-        result = parsed->load_buffer(bytes.constData(), std::size_t(bytes.size()), options,
-                                     pugi::encoding_auto);
+        result = parsed->load_buffer(bytes.constData(), std::size_t(bytes.size()), options, pugi::encoding_auto);
     } else if (DeclaresUtf8(bytes)) {
-        result = parsed->load_buffer(bytes.constData(), std::size_t(bytes.size()), options,
-                                     pugi::encoding_utf8);
+        result = parsed->load_buffer(bytes.constData(), std::size_t(bytes.size()), options, pugi::encoding_utf8);
     } else {
         // Converted straight into a buffer the document takes over and
         // parses in place: a form's text is copied once, not three times.
@@ -518,9 +512,8 @@ void TXmlDocument::Parse(const QByteArray &bytes)
     if (!result || !parsed->document_element()) {
         const char *description = result ? "No document element found" : result.description();
         const std::ptrdiff_t offset = fromCp1252 ? Cp1252Offset(bytes, result.offset) : result.offset;
-        throw EVxError(QStringLiteral("XML parse error: %1 at offset %2")
-                           .arg(QString::fromUtf8(description))
-                           .arg(qint64(offset)));
+        throw EVxError(
+            QStringLiteral("XML parse error: %1 at offset %2").arg(QString::fromUtf8(description)).arg(qint64(offset)));
     }
     m_doc = std::move(parsed);
 }
@@ -535,7 +528,7 @@ QByteArray TXmlDocument::SaveCompact() const
     return Serialize(m_doc->document_element(), TLayout::Compact);
 }
 
-TCompactWriter::TCompactWriter(TSink sink) : m_sink(std::move(sink)) {}
+TCompactWriter::TCompactWriter(TSink sink) : m_sink(std::move(sink)) { }
 
 TCompactWriter::~TCompactWriter() = default;
 

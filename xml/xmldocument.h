@@ -19,7 +19,7 @@ class TXmlNode
 {
 public:
     TXmlNode() = default;
-    explicit TXmlNode(pugi::xml_node node) : m_node(node) {}
+    explicit TXmlNode(pugi::xml_node node) : m_node(node) { }
 
     bool IsNull() const { return !m_node; }
     explicit operator bool() const { return bool(m_node); }

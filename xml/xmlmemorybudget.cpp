@@ -18,8 +18,7 @@ TXmlMemoryBudget::TXmlMemoryBudget(qsizetype limit) : m_limit(limit), m_outer(t_
     static std::once_flag installed;
     std::call_once(installed, [] {
         g_allocate = pugi::get_memory_allocation_function();
-        pugi::set_memory_management_functions(&TXmlMemoryBudget::Allocate,
-                                              pugi::get_memory_deallocation_function());
+        pugi::set_memory_management_functions(&TXmlMemoryBudget::Allocate, pugi::get_memory_deallocation_function());
     });
     t_budget = this;
 }

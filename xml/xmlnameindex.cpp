@@ -39,8 +39,8 @@ TXmlNameIndex::TChildren &TXmlNameIndex::ChildrenOf(const TXmlNode &parent)
     if (found == m_parents.end()) {
         found = m_parents.insert(id, TChildren());
         for (pugi::xml_node child = parent.Raw().first_child(); child; child = child.next_sibling())
-            if (child.type() == pugi::node_element && !found->contains(TFoldedName{child.name()}))
-                found->insert(TFoldedName{child.name()}, child); // the first of a name counts
+            if (child.type() == pugi::node_element && !found->contains(TFoldedName{ child.name() }))
+                found->insert(TFoldedName{ child.name() }, child); // the first of a name counts
     }
     // Growing m_parents moves its values; the shortcut is for the one just found.
     m_lastParent = id;
@@ -53,7 +53,7 @@ TXmlNode TXmlNameIndex::Find(const TXmlNode &parent, const QString &name)
     if (parent.IsNull())
         return {};
     const TUtf8Buffer utf8(name);
-    return TXmlNode(ChildrenOf(parent).value(TFoldedName{utf8.View()}));
+    return TXmlNode(ChildrenOf(parent).value(TFoldedName{ utf8.View() }));
 }
 
 TXmlNode TXmlNameIndex::FindOrCreate(const TXmlNode &parent, const QString &name)
@@ -62,11 +62,11 @@ TXmlNode TXmlNameIndex::FindOrCreate(const TXmlNode &parent, const QString &name
         return {};
     TChildren &children = ChildrenOf(parent);
     const TUtf8Buffer utf8(name);
-    if (const auto found = children.constFind(TFoldedName{utf8.View()}); found != children.constEnd())
+    if (const auto found = children.constFind(TFoldedName{ utf8.View() }); found != children.constEnd())
         return TXmlNode(*found);
     const pugi::xml_node child = parent.Raw().append_child(utf8.CString());
     // Keyed by the document's copy of the name, which lives as long as the node.
-    children.insert(TFoldedName{child.name()}, child);
+    children.insert(TFoldedName{ child.name() }, child);
     return TXmlNode(child);
 }
 

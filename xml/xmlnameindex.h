@@ -41,7 +41,7 @@ private:
     const void *m_lastParent = nullptr;
     TChildren *m_lastChildren = nullptr;
     QHash<std::pair<const void *, const QObject *>, pugi::xml_node> m_namedAs;
-    std::pair<const void *, const QObject *> m_lastNamedAs{nullptr, nullptr};
+    std::pair<const void *, const QObject *> m_lastNamedAs{ nullptr, nullptr };
     pugi::xml_node m_lastNamedAsNode;
 };
 

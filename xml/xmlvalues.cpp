@@ -24,7 +24,7 @@ constexpr std::array<signed char, 256> MakeHexValues()
         table[c] = static_cast<signed char>(c - 'A' + 10);
         table[c + 32] = static_cast<signed char>(c - 'A' + 10);
     }
-    for (const char c : {' ', '\t', '\r', '\n', '\v', '\f'})
+    for (const char c : { ' ', '\t', '\r', '\n', '\v', '\f' })
         table[static_cast<unsigned char>(c)] = -2;
     return table;
 }
@@ -198,9 +198,15 @@ bool ElementTextToBool(const QString &text, bool def)
     if (text.isEmpty())
         return def;
     switch (text[0].unicode()) {
-    case 'T': case 't': case 'Y': case 'y':
+    case 'T':
+    case 't':
+    case 'Y':
+    case 'y':
         return true;
-    case 'F': case 'f': case 'N': case 'n':
+    case 'F':
+    case 'f':
+    case 'N':
+    case 'n':
         return false;
     default:
         return def;
@@ -261,8 +267,8 @@ QString DateTimeToText(TDateTime value)
     if (value - std::trunc(value) == 0)
         std::snprintf(buffer, sizeof buffer, "%.4d-%.2d-%.2d", p.year, p.month, p.day);
     else
-        std::snprintf(buffer, sizeof buffer, "%.4d-%.2d-%.2dT%.2d:%.2d:%.2d.%.3dZ", p.year, p.month,
-                      p.day, p.hour, p.minute, p.second, p.msec);
+        std::snprintf(buffer, sizeof buffer, "%.4d-%.2d-%.2dT%.2d:%.2d:%.2d.%.3dZ", p.year, p.month, p.day, p.hour,
+                      p.minute, p.second, p.msec);
     return QString::fromLatin1(buffer);
 }
 

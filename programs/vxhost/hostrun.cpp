@@ -13,7 +13,9 @@ void PrintLine(FILE *stream, const QString &text)
 }
 
 THostRun::THostRun(THostWindow &window, QStringList queries, QString screenshot, int timeoutSeconds)
-    : m_window(window), m_queries(std::move(queries)), m_screenshot(std::move(screenshot)),
+    : m_window(window),
+      m_queries(std::move(queries)),
+      m_screenshot(std::move(screenshot)),
       m_timeoutSeconds(timeoutSeconds)
 {
     m_window.OnEvent = [this](const QString &name) { Event(name); };

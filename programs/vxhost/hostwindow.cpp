@@ -6,7 +6,7 @@
 
 namespace {
 
-template <typename T>
+template<typename T>
 T Symbol(void *handle, const char *name)
 {
     return reinterpret_cast<T>(dlsym(handle, name));
@@ -28,7 +28,10 @@ QString EventName(DISPID dispId)
 
 QString HexResult(HRESULT result)
 {
-    return QStringLiteral("0x%1").arg(quint32(result), 8, 16, QLatin1Char('0')).toUpper().replace(QLatin1String("0X"), QLatin1String("0x"));
+    return QStringLiteral("0x%1")
+        .arg(quint32(result), 8, 16, QLatin1Char('0'))
+        .toUpper()
+        .replace(QLatin1String("0X"), QLatin1String("0x"));
 }
 
 } // namespace
@@ -64,7 +67,7 @@ HRESULT TEventSink::GetTypeInfo(UINT, LCID, void **typeInfo)
 HRESULT TEventSink::Invoke(DISPID dispId, REFIID, LCID, WORD, DISPPARAMS *params, VARIANT *, EXCEPINFO *, UINT *)
 {
     if (OnEvent)
-        OnEvent(dispId, params ? *params : DISPPARAMS{nullptr, nullptr, 0, 0});
+        OnEvent(dispId, params ? *params : DISPPARAMS{ nullptr, nullptr, 0, 0 });
     return S_OK;
 }
 
@@ -84,15 +87,15 @@ bool TServerLibrary::Load(const QString &fileName, QString &error)
     AllocString = Symbol<SysAllocStringFunc>(handle, "SysAllocString");
     FreeString = Symbol<SysFreeStringFunc>(handle, "SysFreeString");
     StringLen = Symbol<SysStringLenFunc>(handle, "SysStringLen");
-    if (!GetClassObject || !CanUnloadNow || !RegisterServer || !UnregisterServer || !AllocString || !FreeString || !StringLen) {
+    if (!GetClassObject || !CanUnloadNow || !RegisterServer || !UnregisterServer || !AllocString || !FreeString
+        || !StringLen) {
         error = fileName + QStringLiteral(" is not a viewer control library");
         return false;
     }
     return true;
 }
 
-THostWindow::THostWindow(TServerLibrary library, QWidget *parent)
-    : QWidget(parent), m_library(library)
+THostWindow::THostWindow(TServerLibrary library, QWidget *parent) : QWidget(parent), m_library(library)
 {
     setWindowTitle(QStringLiteral("Vx Host"));
     auto *layout = new QVBoxLayout(this);
@@ -157,7 +160,8 @@ QString THostWindow::DescribeFailure(HRESULT result, EXCEPINFO &exception) const
 {
     QString text = HexResult(result);
     if (result == DISP_E_EXCEPTION) {
-        text = BstrText(exception.bstrDescription) + QStringLiteral(" (") + HexResult(exception.scode) + QLatin1Char(')');
+        text =
+            BstrText(exception.bstrDescription) + QStringLiteral(" (") + HexResult(exception.scode) + QLatin1Char(')');
         m_library.FreeString(exception.bstrSource);
         m_library.FreeString(exception.bstrDescription);
         m_library.FreeString(exception.bstrHelpFile);
@@ -168,7 +172,7 @@ QString THostWindow::DescribeFailure(HRESULT result, EXCEPINFO &exception) const
 bool THostWindow::SetProperty(const QString &name, const QString &value, QString &error)
 {
     std::u16string member = name.toStdU16String();
-    OLECHAR *names[] = {member.data()};
+    OLECHAR *names[] = { member.data() };
     DISPID dispId = DISPID_UNKNOWN;
     if (FAILED(m_control->GetIDsOfNames(IID_NULL, names, 1, 0, &dispId))) {
         error = QStringLiteral("Unknown property ") + name;
@@ -178,9 +182,10 @@ bool THostWindow::SetProperty(const QString &name, const QString &value, QString
     argument.vt = VT_BSTR;
     argument.bstrVal = m_library.AllocString(reinterpret_cast<const OLECHAR *>(value.utf16()));
     DISPID named = DISPID_PROPERTYPUT;
-    DISPPARAMS params{&argument, &named, 1, 1};
+    DISPPARAMS params{ &argument, &named, 1, 1 };
     EXCEPINFO exception{};
-    const HRESULT result = m_control->Invoke(dispId, IID_NULL, 0, DISPATCH_PROPERTYPUT, &params, nullptr, &exception, nullptr);
+    const HRESULT result =
+        m_control->Invoke(dispId, IID_NULL, 0, DISPATCH_PROPERTYPUT, &params, nullptr, &exception, nullptr);
     m_library.FreeString(argument.bstrVal);
     if (FAILED(result)) {
         error = name + QStringLiteral(": ") + DescribeFailure(result, exception);
@@ -193,7 +198,7 @@ bool THostWindow::Query(const QString &query, QString &answer, QString &error)
 {
     const qsizetype colon = query.indexOf(QLatin1Char(':'));
     std::u16string member = query.left(colon).toStdU16String();
-    OLECHAR *names[] = {member.data()};
+    OLECHAR *names[] = { member.data() };
     DISPID dispId = DISPID_UNKNOWN;
     if (colon < 0 || FAILED(m_control->GetIDsOfNames(IID_NULL, names, 1, 0, &dispId))) {
         error = QStringLiteral("Unknown query ") + query;
@@ -203,7 +208,7 @@ bool THostWindow::Query(const QString &query, QString &answer, QString &error)
     VARIANT argument{};
     argument.vt = VT_BSTR;
     argument.bstrVal = m_library.AllocString(reinterpret_cast<const OLECHAR *>(argumentText.utf16()));
-    DISPPARAMS params{&argument, nullptr, 1, 0};
+    DISPPARAMS params{ &argument, nullptr, 1, 0 };
     VARIANT result{};
     EXCEPINFO exception{};
     const HRESULT hr = m_control->Invoke(dispId, IID_NULL, 0, DISPATCH_METHOD, &params, &result, &exception, nullptr);

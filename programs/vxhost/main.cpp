@@ -26,7 +26,10 @@ int RunRegistration(const QString &library, bool registering)
     }
     const HRESULT result = registering ? server.RegisterServer() : server.UnregisterServer();
     if (FAILED(result)) {
-        PrintLine(stderr, QStringLiteral("%1 failed: 0x%2").arg(registering ? "DllRegisterServer" : "DllUnregisterServer").arg(quint32(result), 8, 16, QLatin1Char('0')));
+        PrintLine(stderr,
+                  QStringLiteral("%1 failed: 0x%2")
+                      .arg(registering ? "DllRegisterServer" : "DllUnregisterServer")
+                      .arg(quint32(result), 8, 16, QLatin1Char('0')));
         return 1;
     }
     return 0;
@@ -46,19 +49,28 @@ class THostCommandLine
 {
 public:
     THostCommandLine()
-        : classOption(QStringLiteral("class"), QStringLiteral("ProgID or CLSID of the control."), QStringLiteral("name"),
-                      QString::fromLatin1(VxFormProgID)),
-          paramOption(QStringLiteral("param"), QStringLiteral("Sets a property: Name=Value."), QStringLiteral("setting")),
-          queryOption(QStringLiteral("query"), QStringLiteral("Asks after the form arrived: Member:Name."), QStringLiteral("query")),
-          screenshotOption(QStringLiteral("screenshot"), QStringLiteral("Saves the window as a picture once the form has arrived, then ends."), QStringLiteral("file")),
-          timeoutOption(QStringLiteral("timeout"), QStringLiteral("Longest wait for the form when the program ends by itself (default %1).").arg(DefaultTimeoutSeconds),
+        : classOption(QStringLiteral("class"), QStringLiteral("ProgID or CLSID of the control."),
+                      QStringLiteral("name"), QString::fromLatin1(VxFormProgID)),
+          paramOption(QStringLiteral("param"), QStringLiteral("Sets a property: Name=Value."),
+                      QStringLiteral("setting")),
+          queryOption(QStringLiteral("query"), QStringLiteral("Asks after the form arrived: Member:Name."),
+                      QStringLiteral("query")),
+          screenshotOption(QStringLiteral("screenshot"),
+                           QStringLiteral("Saves the window as a picture once the form has arrived, then ends."),
+                           QStringLiteral("file")),
+          timeoutOption(QStringLiteral("timeout"),
+                        QStringLiteral("Longest wait for the form when the program ends by itself (default %1).")
+                            .arg(DefaultTimeoutSeconds),
                         QStringLiteral("seconds"), QString::number(DefaultTimeoutSeconds)),
-          registerOption(QStringLiteral("register"), QStringLiteral("Registers the control library."), QStringLiteral("library")),
-          unregisterOption(QStringLiteral("unregister"), QStringLiteral("Unregisters the control library."), QStringLiteral("library"))
+          registerOption(QStringLiteral("register"), QStringLiteral("Registers the control library."),
+                         QStringLiteral("library")),
+          unregisterOption(QStringLiteral("unregister"), QStringLiteral("Unregisters the control library."),
+                           QStringLiteral("library"))
     {
         parser.setApplicationDescription(QStringLiteral("Hosts the embeddable Vx form viewer."));
         parser.addHelpOption();
-        parser.addOptions({classOption, paramOption, queryOption, screenshotOption, timeoutOption, registerOption, unregisterOption});
+        parser.addOptions({ classOption, paramOption, queryOption, screenshotOption, timeoutOption, registerOption,
+                            unregisterOption });
     }
 
     QCommandLineParser parser;

@@ -67,11 +67,16 @@ enum class TFileKind { Form, Template, CompressedReply, XmlReply, TextReply, Unk
 TFileKind KindOf(const QString &fileName)
 {
     const QString ext = QFileInfo(fileName).suffix().toLower();
-    if (ext == QLatin1String("vxt")) return TFileKind::Template;
-    if (ext == QLatin1String("vxf") || ext == QLatin1String("~vxf")) return TFileKind::Form;
-    if (ext == QLatin1String("vxr")) return TFileKind::CompressedReply;
-    if (ext == QLatin1String("xml")) return TFileKind::XmlReply;
-    if (ext == QLatin1String("txt")) return TFileKind::TextReply;
+    if (ext == QLatin1String("vxt"))
+        return TFileKind::Template;
+    if (ext == QLatin1String("vxf") || ext == QLatin1String("~vxf"))
+        return TFileKind::Form;
+    if (ext == QLatin1String("vxr"))
+        return TFileKind::CompressedReply;
+    if (ext == QLatin1String("xml"))
+        return TFileKind::XmlReply;
+    if (ext == QLatin1String("txt"))
+        return TFileKind::TextReply;
     return TFileKind::Unknown;
 }
 
@@ -122,8 +127,8 @@ bool ReadReplyFile(const QString &fileName, TXmlDocument &document)
         document.ParseTextList(bytes);
         return true;
     default:
-        throw EUsage(QStringLiteral("Not a form or reply file (.vxf, .~vxf, .vxt, .vxr, .xml or .txt): %1")
-                         .arg(fileName));
+        throw EUsage(
+            QStringLiteral("Not a form or reply file (.vxf, .~vxf, .vxt, .vxr, .xml or .txt): %1").arg(fileName));
     }
 }
 
@@ -132,7 +137,7 @@ bool ReadReplyFile(const QString &fileName, TXmlDocument &document)
 // validated value; a grid's rows one a line, cells separated by tabs.
 QString ReplyValue(const TXmlNode &node)
 {
-    for (const char *name : {"Text", "Checked", "FileName", "Value"})
+    for (const char *name : { "Text", "Checked", "FileName", "Value" })
         if (const TXmlNode value = node.Find(name))
             return value.Text().replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
     QStringList rows;
@@ -145,8 +150,8 @@ QString ReplyValue(const TXmlNode &node)
             const QString name = cell.Name();
             bool numbered = false;
             const int column = name.mid(6).toInt(&numbered);
-            if (!name.startsWith(QLatin1String("Column"), Qt::CaseInsensitive) || !numbered || column < 0 ||
-                column > MaxColumn)
+            if (!name.startsWith(QLatin1String("Column"), Qt::CaseInsensitive) || !numbered || column < 0
+                || column > MaxColumn)
                 continue;
             while (cells.size() <= column)
                 cells.append(QString());
@@ -169,11 +174,16 @@ void WriteReply(TVxFrame &frame, TXmlDocument &document)
 int FlagsForExtension(const QString &fileName)
 {
     const QString ext = QFileInfo(fileName).suffix().toLower();
-    if (ext == QLatin1String("vxt")) return 15;
-    if (ext == QLatin1String("vxf")) return 7;
-    if (ext == QLatin1String("vxr")) return 6;
-    if (ext == QLatin1String("xml")) return 14;
-    if (ext == QLatin1String("txt")) return 30;
+    if (ext == QLatin1String("vxt"))
+        return 15;
+    if (ext == QLatin1String("vxf"))
+        return 7;
+    if (ext == QLatin1String("vxr"))
+        return 6;
+    if (ext == QLatin1String("xml"))
+        return 14;
+    if (ext == QLatin1String("txt"))
+        return 30;
     return -1;
 }
 
@@ -310,23 +320,22 @@ int Print(QStringList args, QTextStream &err)
 
 QString Usage()
 {
-    return QStringLiteral(
-        "Usage:\n"
-        "  vxtool info FILE\n"
-        "      Print the information of a form or reply file, one Name=Value line each.\n"
-        "  vxtool values FILE\n"
-        "      Print each element's reply value, one Name=Value line each, in stacking\n"
-        "      order; a memo's further lines and a grid's further rows (cells separated\n"
-        "      by tabs) follow on lines of their own. FILE is a form, a template or a\n"
-        "      reply file (.vxr, .xml, .txt), which lists the elements with values.\n"
-        "  vxtool convert [--design] IN OUT [FLAGS]\n"
-        "      Load the form or template IN and save OUT with FLAGS (1 layout, 2 values,\n"
-        "      4 information, 8 plain XML, 16 text list); by default from OUT's\n"
-        "      extension: vxt 15, vxf 7, vxr 6, xml 14, txt 30. --design loads and\n"
-        "      saves as the designer does.\n"
-        "  vxtool print FILE OUT.pdf [--selection]\n"
-        "      Print the form into a PDF as the Print button does: every page and the\n"
-        "      information sheet, or with --selection only the first page.\n");
+    return QStringLiteral("Usage:\n"
+                          "  vxtool info FILE\n"
+                          "      Print the information of a form or reply file, one Name=Value line each.\n"
+                          "  vxtool values FILE\n"
+                          "      Print each element's reply value, one Name=Value line each, in stacking\n"
+                          "      order; a memo's further lines and a grid's further rows (cells separated\n"
+                          "      by tabs) follow on lines of their own. FILE is a form, a template or a\n"
+                          "      reply file (.vxr, .xml, .txt), which lists the elements with values.\n"
+                          "  vxtool convert [--design] IN OUT [FLAGS]\n"
+                          "      Load the form or template IN and save OUT with FLAGS (1 layout, 2 values,\n"
+                          "      4 information, 8 plain XML, 16 text list); by default from OUT's\n"
+                          "      extension: vxt 15, vxf 7, vxr 6, xml 14, txt 30. --design loads and\n"
+                          "      saves as the designer does.\n"
+                          "  vxtool print FILE OUT.pdf [--selection]\n"
+                          "      Print the form into a PDF as the Print button does: every page and the\n"
+                          "      information sheet, or with --selection only the first page.\n");
 }
 
 static int Dispatch(const QStringList &arguments, QTextStream &out, QTextStream &err)

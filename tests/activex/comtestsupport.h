@@ -12,7 +12,7 @@
 class TRecordingSink final : public IDispatch
 {
 public:
-    explicit TRecordingSink(bool offersEvents = true) : m_offersEvents(offersEvents) {}
+    explicit TRecordingSink(bool offersEvents = true) : m_offersEvents(offersEvents) { }
 
     QList<DISPID> events;
     QStringList messages;
@@ -29,7 +29,11 @@ public:
     }
     ULONG AddRef() override { return ++refs; }
     ULONG Release() override { return --refs; }
-    HRESULT GetTypeInfoCount(UINT *count) override { *count = 0; return S_OK; }
+    HRESULT GetTypeInfoCount(UINT *count) override
+    {
+        *count = 0;
+        return S_OK;
+    }
     HRESULT GetTypeInfo(UINT, LCID, void **) override { return E_NOTIMPL; }
     HRESULT GetIDsOfNames(REFIID, OLECHAR **, UINT, LCID, DISPID *) override { return E_NOTIMPL; }
     HRESULT Invoke(DISPID dispId, REFIID, LCID, WORD flags, DISPPARAMS *params, VARIANT *, EXCEPINFO *, UINT *) override

@@ -54,7 +54,7 @@ protected:
 
     HRESULT PutUrl(const QString &url)
     {
-        const TText text{QStringToBstr(url)};
+        const TText text{ QStringToBstr(url) };
         return control->put_URL(text.text);
     }
     // Sets URL and lets the deferred fetch and load run.
@@ -73,9 +73,9 @@ protected:
 
 TEST_F(ControlTest, UrlReadsBackAsSetWithoutWaitingForTheFetch)
 {
-    for (const QString &url : {QStringLiteral("www.localhost:1/form.vxf"), QStringLiteral("ftp.localhost:1/Form.vxf"),
-                              QStringLiteral("HTTPS://127.0.0.1:1/A%20B.VXF"), QStringLiteral("file:///no/such/form.vxf"),
-                              QString()}) {
+    for (const QString &url :
+         { QStringLiteral("www.localhost:1/form.vxf"), QStringLiteral("ftp.localhost:1/Form.vxf"),
+           QStringLiteral("HTTPS://127.0.0.1:1/A%20B.VXF"), QStringLiteral("file:///no/such/form.vxf"), QString() }) {
         ASSERT_EQ(PutUrl(url), S_OK);
         TText back;
         ASSERT_EQ(control->get_URL(&back.text), S_OK);
@@ -95,16 +95,16 @@ struct ColorCase
 TEST_F(ControlTest, ColorTextsAndTheirWebOrder)
 {
     const ColorCase cases[] = {
-        {"#FF0000", "$FF0000"},   {"FF0000", "$FF0000"},     {"$FF0000", "$FF0000"}, {"  #0A0B0C ", "$0A0B0C"},
-        {"#ff8000", "$FF8000"},   {"255", "$000255"},        {"navy", "$102030"},    {"ff0000", "$102030"},
-        {"", "$102030"},          {"#GG0000", "$102030"},    {"$", "$102030"},       {"-1", "$FFFFFF"},
-        {"#1FF0000", "$FF0000"},
+        { "#FF0000", "$FF0000" },  { "FF0000", "$FF0000" },  { "$FF0000", "$FF0000" }, { "  #0A0B0C ", "$0A0B0C" },
+        { "#ff8000", "$FF8000" },  { "255", "$000255" },     { "navy", "$102030" },    { "ff0000", "$102030" },
+        { "", "$102030" },         { "#GG0000", "$102030" }, { "$", "$102030" },       { "-1", "$FFFFFF" },
+        { "#1FF0000", "$FF0000" },
     };
     for (const ColorCase &c : cases) {
         SCOPED_TRACE(c.put);
-        const TText start{QStringToBstr("#102030")};
+        const TText start{ QStringToBstr("#102030") };
         ASSERT_EQ(control->put_Color(start.text), S_OK);
-        const TText text{QStringToBstr(c.put)};
+        const TText text{ QStringToBstr(c.put) };
         EXPECT_EQ(control->put_Color(text.text), S_OK);
         TText back;
         ASSERT_EQ(control->get_Color(&back.text), S_OK);
@@ -112,7 +112,7 @@ TEST_F(ControlTest, ColorTextsAndTheirWebOrder)
         // The colour value keeps blue in its third byte, as forms store it.
         EXPECT_EQ(form->Frame()->Color(), TVxForm::TextToColor(c.get, 0));
     }
-    const TText start{QStringToBstr("#102030")};
+    const TText start{ QStringToBstr("#102030") };
     control->put_Color(start.text);
     EXPECT_EQ(form->Frame()->Color(), 0x302010);
 }
@@ -127,20 +127,21 @@ struct QueryCase
 TEST_F(ControlTest, InformationAndControlValueByName)
 {
     Load(Sample());
-    ASSERT_GT(form->Frame()->PageCount(), 0) << (form->LastDownload() ? form->LastDownload()->ErrorText.toStdString() : "no download");
+    ASSERT_GT(form->Frame()->PageCount(), 0)
+        << (form->LastDownload() ? form->LastDownload()->ErrorText.toStdString() : "no download");
     const QueryCase cases[] = {
-        {"Information", "Title", "Membership application"},
-        {"Information", "title", "Membership application"},
-        {"Information", "NoSuchLine", ""},
-        {"ControlValue", "VxEdit1", "Ada Lovelace"},
-        {"ControlValue", "vxedit2", "ada@example.org"},
-        {"ControlValue", "VxMemo1", ""},
-        {"ControlValue", "VxLabel1", ""},
-        {"ControlValue", "NoSuchElement", ""},
+        { "Information", "Title", "Membership application" },
+        { "Information", "title", "Membership application" },
+        { "Information", "NoSuchLine", "" },
+        { "ControlValue", "VxEdit1", "Ada Lovelace" },
+        { "ControlValue", "vxedit2", "ada@example.org" },
+        { "ControlValue", "VxMemo1", "" },
+        { "ControlValue", "VxLabel1", "" },
+        { "ControlValue", "NoSuchElement", "" },
     };
     for (const QueryCase &c : cases) {
         SCOPED_TRACE(std::string(c.member) + ":" + c.name);
-        const TText name{QStringToBstr(c.name)};
+        const TText name{ QStringToBstr(c.name) };
         TText answer;
         const HRESULT hr = QByteArray(c.member) == "Information" ? control->Information(name.text, &answer.text)
                                                                  : control->ControlValue(name.text, &answer.text);
@@ -153,7 +154,7 @@ TEST_F(ControlTest, InvokeReachesTheSameMembersByName)
 {
     Load(Sample());
     std::u16string member = u"controlvalue";
-    OLECHAR *names[] = {member.data()};
+    OLECHAR *names[] = { member.data() };
     DISPID dispId = 0;
     ASSERT_EQ(control->GetIDsOfNames(IID_NULL, names, 1, 0, &dispId), S_OK);
     EXPECT_EQ(dispId, DISPID_ControlValue);
@@ -161,7 +162,7 @@ TEST_F(ControlTest, InvokeReachesTheSameMembersByName)
     VARIANT argument{};
     argument.vt = VT_BSTR;
     argument.bstrVal = QStringToBstr("VxEdit1");
-    DISPPARAMS params{&argument, nullptr, 1, 0};
+    DISPPARAMS params{ &argument, nullptr, 1, 0 };
     VARIANT result{};
     EXPECT_EQ(control->Invoke(dispId, IID_NULL, 0, DISPATCH_METHOD, &params, &result, nullptr, nullptr), S_OK);
     ASSERT_EQ(result.vt, VT_BSTR);
@@ -170,7 +171,8 @@ TEST_F(ControlTest, InvokeReachesTheSameMembersByName)
 
     argument.vt = VT_I4;
     UINT argErr = 99;
-    EXPECT_EQ(control->Invoke(dispId, IID_NULL, 0, DISPATCH_METHOD, &params, &result, nullptr, &argErr), DISP_E_TYPEMISMATCH);
+    EXPECT_EQ(control->Invoke(dispId, IID_NULL, 0, DISPATCH_METHOD, &params, &result, nullptr, &argErr),
+              DISP_E_TYPEMISMATCH);
     EXPECT_EQ(argErr, 0u);
     argument.vt = VT_BSTR;
     FreeBstr(argument.bstrVal);
@@ -179,8 +181,9 @@ TEST_F(ControlTest, InvokeReachesTheSameMembersByName)
     names[0] = unknown.data();
     EXPECT_EQ(control->GetIDsOfNames(IID_NULL, names, 1, 0, &dispId), DISP_E_UNKNOWNNAME);
     EXPECT_EQ(dispId, DISPID_UNKNOWN);
-    DISPPARAMS none{nullptr, nullptr, 0, 0};
-    EXPECT_EQ(control->Invoke(205, IID_NULL, 0, DISPATCH_METHOD, &none, &result, nullptr, nullptr), DISP_E_MEMBERNOTFOUND);
+    DISPPARAMS none{ nullptr, nullptr, 0, 0 };
+    EXPECT_EQ(control->Invoke(205, IID_NULL, 0, DISPATCH_METHOD, &none, &result, nullptr, nullptr),
+              DISP_E_MEMBERNOTFOUND);
 }
 
 TEST_F(ControlTest, EventsInOrderOnlyWhileASinkIsConnected)
@@ -198,7 +201,7 @@ TEST_F(ControlTest, EventsInOrderOnlyWhileASinkIsConnected)
     QTest::mouseClick(form->Frame()->VxInternalSaveButton, Qt::LeftButton);
     form->Frame()->PostPosted();
     FlushDeferredCalls();
-    EXPECT_EQ(sink.events, (QList<DISPID>{DISPID_AfterGet, DISPID_OnSave, DISPID_OnPost}));
+    EXPECT_EQ(sink.events, (QList<DISPID>{ DISPID_AfterGet, DISPID_OnSave, DISPID_OnPost }));
     EXPECT_TRUE(other.events.isEmpty());
 
     ASSERT_EQ(Disconnect(control, cookie), S_OK);
@@ -221,7 +224,7 @@ TEST_F(ControlTest, UndecompressibleDataStillRaisesAfterGet)
     Connect(control, &sink);
     Load(ServedFolder() + "/plain.txt");
     EXPECT_TRUE(TestDialogs().WasShown(CannotRead));
-    EXPECT_EQ(sink.events, (QList<DISPID>{DISPID_OnError, DISPID_AfterGet}));
+    EXPECT_EQ(sink.events, (QList<DISPID>{ DISPID_OnError, DISPID_AfterGet }));
     EXPECT_EQ(sink.messages.join('|'), CannotRead);
 }
 
@@ -241,10 +244,10 @@ TEST_F(ControlTest, FailedFetchOrReadTellsTheHostWhy)
     TZipper::Compress(notXml);
     WriteFileBytes(dir.filePath("notxml.vxf"), notXml);
     const FailedLoadCase cases[] = {
-        {"MissingFile", dir.filePath("missing.vxf"), "Resource not fond"},
-        {"MissingFileUrl", "file://" + dir.filePath("missing.vxf"), "Resource not fond"},
-        {"Https", "https://127.0.0.1:1/sample.vxf", "Resource not fond"},
-        {"CompressedButNotXml", dir.filePath("notxml.vxf"), "~XML parse error"},
+        { "MissingFile", dir.filePath("missing.vxf"), "Resource not fond" },
+        { "MissingFileUrl", "file://" + dir.filePath("missing.vxf"), "Resource not fond" },
+        { "Https", "https://127.0.0.1:1/sample.vxf", "Resource not fond" },
+        { "CompressedButNotXml", dir.filePath("notxml.vxf"), "~XML parse error" },
     };
     Connect(control, &sink);
     for (const FailedLoadCase &c : cases) {
@@ -253,7 +256,7 @@ TEST_F(ControlTest, FailedFetchOrReadTellsTheHostWhy)
         sink.messages.clear();
         TestDialogs().ClearHistory();
         Load(c.url);
-        EXPECT_EQ(sink.events, QList<DISPID>{DISPID_OnError});
+        EXPECT_EQ(sink.events, QList<DISPID>{ DISPID_OnError });
         const QString message = sink.messages.join('|');
         if (c.error.startsWith('~'))
             EXPECT_TRUE(message.startsWith(c.error.mid(1))) << message.toStdString();
@@ -285,7 +288,7 @@ TEST_F(ControlTest, SaveFormAsAlwaysAsksAndProposesTheLastName)
     EXPECT_EQ(shown[0].file.kind, TFileDialogRequest::Save);
     EXPECT_EQ(shown[0].file.defaultSuffix, "vxf");
     EXPECT_EQ(shown[1].file.fileName, first);
-    EXPECT_EQ(sink.events, (QList<DISPID>{DISPID_AfterGet, DISPID_OnSave})) << "a cancelled save raises nothing";
+    EXPECT_EQ(sink.events, (QList<DISPID>{ DISPID_AfterGet, DISPID_OnSave })) << "a cancelled save raises nothing";
 }
 
 TEST_F(ControlTest, FailedSaveShowsTheErrorAndKeepsTheFormModified)
@@ -299,7 +302,7 @@ TEST_F(ControlTest, FailedSaveShowsTheErrorAndKeepsTheFormModified)
     ASSERT_EQ(TestDialogs().History().size(), 2);
     EXPECT_EQ(TestDialogs().History().last().type, TMsgDlgType::Error);
     EXPECT_TRUE(form->Frame()->Modified());
-    EXPECT_EQ(sink.events, QList<DISPID>{DISPID_AfterGet});
+    EXPECT_EQ(sink.events, QList<DISPID>{ DISPID_AfterGet });
 }
 
 TEST_F(ControlTest, EachInformationPressLaysAnotherPanelOverTheForm)
@@ -331,7 +334,7 @@ TEST_F(ControlTest, FailingMemberGivesAnHresultAndItsMessage)
     error->Release();
     EXPECT_EQ(description.Value(), "The control's window no longer exists");
 
-    DISPPARAMS none{nullptr, nullptr, 0, 0};
+    DISPPARAMS none{ nullptr, nullptr, 0, 0 };
     VARIANT result{};
     EXCEPINFO exception{};
     EXPECT_EQ(control->Invoke(DISPID_URL, IID_NULL, 0, DISPATCH_PROPERTYGET, &none, &result, &exception, nullptr),

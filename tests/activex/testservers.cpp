@@ -11,8 +11,11 @@
 TTestServer::TTestServer(Kind kind, const QString &root)
 {
     m_process.setProgram(QStringLiteral("/usr/bin/python3"));
-    m_process.setArguments({SourceDir() + QStringLiteral("/tests/activex/testservers.py"),
-                            QString::fromLatin1(kind == Http ? "http" : kind == Ftp ? "ftp" : "silent"), root});
+    m_process.setArguments({ SourceDir() + QStringLiteral("/tests/activex/testservers.py"),
+                             QString::fromLatin1(kind == Http      ? "http"
+                                                     : kind == Ftp ? "ftp"
+                                                                   : "silent"),
+                             root });
     m_process.setProcessChannelMode(QProcess::SeparateChannels);
     m_process.start();
     const QDeadlineTimer deadline(20000);

@@ -33,9 +33,9 @@ TEST_F(FormTree, OwnershipFollowsTheRecordOverTheParent)
 {
     EXPECT_EQ(ComponentOwner(button), &form);
     EXPECT_EQ(ComponentOwner(frameLabel), frame);
-    EXPECT_EQ(OwnedComponents(&form), QList<QObject *>({panel, button, frame, edit}));
+    EXPECT_EQ(OwnedComponents(&form), QList<QObject *>({ panel, button, frame, edit }));
     EXPECT_EQ(OwnedComponents(panel), QList<QObject *>());
-    EXPECT_EQ(OwnedComponents(frame), QList<QObject *>({frameLabel}));
+    EXPECT_EQ(OwnedComponents(frame), QList<QObject *>({ frameLabel }));
 
     EXPECT_EQ(FindComponent(&form, "BUTTON1"), button);
     EXPECT_EQ(FindComponent(&form, "Label1"), nullptr);
@@ -80,8 +80,8 @@ TEST_F(FormTree, RenameChecksIdentifierAndUniquenessInTheOwner)
 TEST(ComponentQuery, IsValidIdent)
 {
     const QList<std::pair<QString, bool>> cases = {
-        {"a", true},      {"_", true},   {"Button_12", true}, {"", false},       {"1abc", false},
-        {"a b", false},   {"a-b", false}, {"é", false},       {"a.b", false},    {"Z9_", true},
+        { "a", true },    { "_", true },    { "Button_12", true }, { "", false },    { "1abc", false },
+        { "a b", false }, { "a-b", false }, { "é", false },        { "a.b", false }, { "Z9_", true },
     };
     for (const auto &[name, valid] : cases)
         EXPECT_EQ(IsValidIdent(name), valid) << name.toStdString();
@@ -124,7 +124,7 @@ TEST(ComponentQuery, NamePath)
     QObject named;
     named.setObjectName("Frame1");
     QTimer unnamed;
-    EXPECT_EQ(TComponentQuery::NamePath({qApp, &named, &unnamed, nullptr}), "Forms.Frame1.QTimer.Unassigned");
+    EXPECT_EQ(TComponentQuery::NamePath({ qApp, &named, &unnamed, nullptr }), "Forms.Frame1.QTimer.Unassigned");
     EXPECT_EQ(TComponentQuery::NamePath({}), "");
     QGuiApplication::setApplicationDisplayName(before);
 }

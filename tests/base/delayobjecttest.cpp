@@ -47,7 +47,7 @@ TEST(DelayObject, ZeroDelayCallsRunInCreationOrder)
     }
     EXPECT_TRUE(order.isEmpty());
     FlushDeferredCalls();
-    EXPECT_EQ(order, QList<int>({0, 1, 2, 3, 4, 100}));
+    EXPECT_EQ(order, QList<int>({ 0, 1, 2, 3, 4, 100 }));
 }
 
 TEST(DelayObject, DestroyedContextDropsTheCallAndFreesIt)
@@ -57,8 +57,10 @@ TEST(DelayObject, DestroyedContextDropsTheCallAndFreesIt)
     {
         auto *doomed = new QObject;
         QObject kept;
-        TDelayObject::Create(0, [&calls, token] { calls += 1; }, doomed);
-        TDelayObject::Create(0, [&calls, token] { calls += 10; }, &kept);
+        TDelayObject::Create(
+            0, [&calls, token] { calls += 1; }, doomed);
+        TDelayObject::Create(
+            0, [&calls, token] { calls += 10; }, &kept);
         EXPECT_EQ(token.use_count(), 3);
         delete doomed;
         FlushDeferredCalls();
@@ -73,7 +75,13 @@ TEST(DelayObject, CallbackMayDestroyItsOwnContext)
     auto *context = new QObject;
     QPointer<QObject> watch(context);
     int calls = 0;
-    TDelayObject::Create(0, [&] { ++calls; delete context; }, context);
+    TDelayObject::Create(
+        0,
+        [&] {
+            ++calls;
+            delete context;
+        },
+        context);
     FlushDeferredCalls();
     EXPECT_EQ(calls, 1);
     EXPECT_TRUE(watch.isNull());

@@ -14,7 +14,7 @@ namespace {
 
 const char *StateName(TFileDialogState state)
 {
-    static const char *const names[] = {"New", "Open", "Edit", "Save", "SaveAs", "Close", "CancelOpen", "CancelSave"};
+    static const char *const names[] = { "New", "Open", "Edit", "Save", "SaveAs", "Close", "CancelOpen", "CancelSave" };
     return names[state];
 }
 
@@ -69,14 +69,37 @@ struct WorkflowCase
     QString fileNameAfter;
 };
 
-bool Save(TFileWorkDialog &d) { return d.Save(); }
-bool SaveAs(TFileWorkDialog &d) { return d.SaveAs(); }
-bool CloseQuery(TFileWorkDialog &d) { return d.CloseQuery(); }
-bool OpenNamed(TFileWorkDialog &d) { d.Open(QStringLiteral("/forms/b.vxf")); return true; }
-bool OpenDialog(TFileWorkDialog &d) { d.Open(); return true; }
-bool New(TFileWorkDialog &d) { d.New(); return true; }
+bool Save(TFileWorkDialog &d)
+{
+    return d.Save();
+}
+bool SaveAs(TFileWorkDialog &d)
+{
+    return d.SaveAs();
+}
+bool CloseQuery(TFileWorkDialog &d)
+{
+    return d.CloseQuery();
+}
+bool OpenNamed(TFileWorkDialog &d)
+{
+    d.Open(QStringLiteral("/forms/b.vxf"));
+    return true;
+}
+bool OpenDialog(TFileWorkDialog &d)
+{
+    d.Open();
+    return true;
+}
+bool New(TFileWorkDialog &d)
+{
+    d.New();
+    return true;
+}
 
-class FileWorkDialogOrder : public testing::TestWithParam<WorkflowCase> {};
+class FileWorkDialogOrder : public testing::TestWithParam<WorkflowCase>
+{
+};
 
 TEST_P(FileWorkDialogOrder, RaisesEventsInOrder)
 {
@@ -100,34 +123,117 @@ TEST_P(FileWorkDialogOrder, RaisesEventsInOrder)
 const QString A = QStringLiteral("/forms/a.vxf");
 const QString Chosen = QStringLiteral("/forms/chosen.vxf");
 
-INSTANTIATE_TEST_SUITE_P(Workflow, FileWorkDialogOrder, testing::Values(
-    WorkflowCase{"SaveUnmodifiedDoesNothing", false, A, {}, {}, Save, true, {}, {}, A},
-    WorkflowCase{"SaveNamed", true, A, {}, {}, Save, true, {"Before:Save", "Command:Save"}, {}, A},
-    WorkflowCase{"SaveNewGoesThroughSaveAs", true, "", {}, {Chosen}, Save, true,
-                 {"Before:Save", "Before:SaveAs", "Command:SaveAs"}, {"[save]"}, Chosen},
-    WorkflowCase{"SaveNewCancelled", true, "", {}, {std::nullopt}, Save, false,
-                 {"Before:Save", "Before:SaveAs", "Command:CancelSave"}, {"[save]"}, ""},
-    WorkflowCase{"SaveAsIgnoresModified", false, A, {}, {Chosen}, SaveAs, true,
-                 {"Before:SaveAs", "Command:SaveAs"}, {"[save]"}, Chosen},
-    WorkflowCase{"SaveAsCancelledKeepsName", true, A, {}, {std::nullopt}, SaveAs, false,
-                 {"Before:SaveAs", "Command:CancelSave"}, {"[save]"}, A},
-    WorkflowCase{"CloseUnmodified", false, A, {}, {}, CloseQuery, true, {"Command:Close"}, {}, A},
-    WorkflowCase{"CloseCancel", true, A, {mrCancel}, {}, CloseQuery, false, {}, {"Save /forms/a.vxf first?"}, A},
-    WorkflowCase{"CloseNo", true, A, {mrNo}, {}, CloseQuery, true, {}, {"Save /forms/a.vxf first?"}, A},
-    WorkflowCase{"CloseYes", true, A, {mrYes}, {}, CloseQuery, true,
-                 {"Before:Save", "Command:Save", "Command:Close"}, {"Save /forms/a.vxf first?"}, A},
-    WorkflowCase{"CloseYesNewSaveCancelled", true, "", {mrYes}, {std::nullopt}, CloseQuery, false,
-                 {"Before:Save", "Before:SaveAs", "Command:CancelSave"}, {"Save  first?", "[save]"}, ""},
-    WorkflowCase{"OpenNamedShowsNoDialog", false, A, {}, {}, OpenNamed, true,
-                 {"Before:Open", "Command:Open"}, {}, "/forms/b.vxf"},
-    WorkflowCase{"OpenCancelled", false, A, {}, {std::nullopt}, OpenDialog, true,
-                 {"Before:Open", "Command:CancelOpen"}, {"[open]"}, A},
-    WorkflowCase{"OpenModifiedSavesFirst", true, A, {mrYes}, {Chosen}, OpenDialog, true,
-                 {"Before:Save", "Command:Save", "Before:Open", "Command:Open"},
-                 {"Save /forms/a.vxf first?", "[open]"}, Chosen},
-    WorkflowCase{"OpenModifiedCancel", true, A, {mrCancel}, {}, OpenDialog, true, {}, {"Save /forms/a.vxf first?"}, A},
-    WorkflowCase{"NewModifiedNo", true, A, {mrNo}, {}, New, true,
-                 {"Before:New", "Command:New"}, {"Save /forms/a.vxf first?"}, ""}),
+INSTANTIATE_TEST_SUITE_P(
+    Workflow, FileWorkDialogOrder,
+    testing::Values(
+        WorkflowCase{ "SaveUnmodifiedDoesNothing", false, A, {}, {}, Save, true, {}, {}, A },
+        WorkflowCase{ "SaveNamed", true, A, {}, {}, Save, true, { "Before:Save", "Command:Save" }, {}, A },
+        WorkflowCase{ "SaveNewGoesThroughSaveAs",
+                      true,
+                      "",
+                      {},
+                      { Chosen },
+                      Save,
+                      true,
+                      { "Before:Save", "Before:SaveAs", "Command:SaveAs" },
+                      { "[save]" },
+                      Chosen },
+        WorkflowCase{ "SaveNewCancelled",
+                      true,
+                      "",
+                      {},
+                      { std::nullopt },
+                      Save,
+                      false,
+                      { "Before:Save", "Before:SaveAs", "Command:CancelSave" },
+                      { "[save]" },
+                      "" },
+        WorkflowCase{ "SaveAsIgnoresModified",
+                      false,
+                      A,
+                      {},
+                      { Chosen },
+                      SaveAs,
+                      true,
+                      { "Before:SaveAs", "Command:SaveAs" },
+                      { "[save]" },
+                      Chosen },
+        WorkflowCase{ "SaveAsCancelledKeepsName",
+                      true,
+                      A,
+                      {},
+                      { std::nullopt },
+                      SaveAs,
+                      false,
+                      { "Before:SaveAs", "Command:CancelSave" },
+                      { "[save]" },
+                      A },
+        WorkflowCase{ "CloseUnmodified", false, A, {}, {}, CloseQuery, true, { "Command:Close" }, {}, A },
+        WorkflowCase{
+            "CloseCancel", true, A, { mrCancel }, {}, CloseQuery, false, {}, { "Save /forms/a.vxf first?" }, A },
+        WorkflowCase{ "CloseNo", true, A, { mrNo }, {}, CloseQuery, true, {}, { "Save /forms/a.vxf first?" }, A },
+        WorkflowCase{ "CloseYes",
+                      true,
+                      A,
+                      { mrYes },
+                      {},
+                      CloseQuery,
+                      true,
+                      { "Before:Save", "Command:Save", "Command:Close" },
+                      { "Save /forms/a.vxf first?" },
+                      A },
+        WorkflowCase{ "CloseYesNewSaveCancelled",
+                      true,
+                      "",
+                      { mrYes },
+                      { std::nullopt },
+                      CloseQuery,
+                      false,
+                      { "Before:Save", "Before:SaveAs", "Command:CancelSave" },
+                      { "Save  first?", "[save]" },
+                      "" },
+        WorkflowCase{ "OpenNamedShowsNoDialog",
+                      false,
+                      A,
+                      {},
+                      {},
+                      OpenNamed,
+                      true,
+                      { "Before:Open", "Command:Open" },
+                      {},
+                      "/forms/b.vxf" },
+        WorkflowCase{ "OpenCancelled",
+                      false,
+                      A,
+                      {},
+                      { std::nullopt },
+                      OpenDialog,
+                      true,
+                      { "Before:Open", "Command:CancelOpen" },
+                      { "[open]" },
+                      A },
+        WorkflowCase{ "OpenModifiedSavesFirst",
+                      true,
+                      A,
+                      { mrYes },
+                      { Chosen },
+                      OpenDialog,
+                      true,
+                      { "Before:Save", "Command:Save", "Before:Open", "Command:Open" },
+                      { "Save /forms/a.vxf first?", "[open]" },
+                      Chosen },
+        WorkflowCase{
+            "OpenModifiedCancel", true, A, { mrCancel }, {}, OpenDialog, true, {}, { "Save /forms/a.vxf first?" }, A },
+        WorkflowCase{ "NewModifiedNo",
+                      true,
+                      A,
+                      { mrNo },
+                      {},
+                      New,
+                      true,
+                      { "Before:New", "Command:New" },
+                      { "Save /forms/a.vxf first?" },
+                      "" }),
     [](const testing::TestParamInfo<WorkflowCase> &info) { return std::string(info.param.name); });
 
 // A document kept away from its file (a form that must not be saved over)
@@ -138,7 +244,7 @@ TEST(FileWorkDialog, SaveQuestionNamesAnUnnamedDocumentByItsTitle)
     {
         QString fileName;
         QString question;
-    } cases[] = {{"", "Save Report first?"}, {A, "Save /forms/a.vxf first?"}};
+    } cases[] = { { "", "Save Report first?" }, { A, "Save /forms/a.vxf first?" } };
     for (const auto &c : cases) {
         RecordingOwner owner;
         owner.modified = true;
@@ -147,7 +253,7 @@ TEST(FileWorkDialog, SaveQuestionNamesAnUnnamedDocumentByItsTitle)
         TestDialogs().ClearHistory();
         TestDialogs().QueueAnswer(mrCancel);
         EXPECT_FALSE(owner.dialog.CloseQuery());
-        EXPECT_EQ(ShownBoxes(), QStringList{c.question});
+        EXPECT_EQ(ShownBoxes(), QStringList{ c.question });
     }
 }
 
@@ -203,12 +309,14 @@ struct BackupCase
 {
     const char *name;
     TFileBackupMethod method;
-    QString file;          // inside the temporary folder
+    QString file; // inside the temporary folder
     QStringList oldCopies; // present before the save, with stale content
-    QString copy;          // the copy expected after the save; empty for none
+    QString copy; // the copy expected after the save; empty for none
 };
 
-class FileWorkDialogBackup : public testing::TestWithParam<BackupCase> {};
+class FileWorkDialogBackup : public testing::TestWithParam<BackupCase>
+{
+};
 
 // The copy holds the bytes of the file before it was saved over, and no
 // other file appears.
@@ -222,7 +330,7 @@ TEST_P(FileWorkDialogBackup, CopiesTheOldFileBeforeSaving)
     for (const QString &stale : c.oldCopies)
         WriteFileBytes(dir.filePath(stale), "stale");
 
-    for (bool throughSaveAs : {false, true}) {
+    for (bool throughSaveAs : { false, true }) {
         SCOPED_TRACE(throughSaveAs ? "SaveAs" : "Save");
         WriteFileBytes(file, "old");
         RecordingOwner owner;
@@ -238,14 +346,14 @@ TEST_P(FileWorkDialogBackup, CopiesTheOldFileBeforeSaving)
             ASSERT_TRUE(owner.dialog.Save());
         }
         EXPECT_EQ(ReadFileBytes(file), "new");
-        QStringList expected = QStringList{c.file} + c.oldCopies;
+        QStringList expected = QStringList{ c.file } + c.oldCopies;
         if (!c.copy.isEmpty()) {
             EXPECT_EQ(ReadFileBytes(dir.filePath(c.copy)), "old");
             if (!expected.contains(c.copy))
                 expected << c.copy;
         }
         QStringList present;
-        for (const QString &sub : {QString(), QStringLiteral("v1.2/")})
+        for (const QString &sub : { QString(), QStringLiteral("v1.2/") })
             for (const QString &name : QDir(dir.filePath(sub)).entryList(QDir::Files))
                 present << sub + name;
         expected.sort();
@@ -254,15 +362,16 @@ TEST_P(FileWorkDialogBackup, CopiesTheOldFileBeforeSaving)
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Backups, FileWorkDialogBackup, testing::Values(
-    BackupCase{"None", fbmNone, "form.vxt", {}, ""},
-    BackupCase{"Tilde", fbmTilde, "form.vxt", {}, "form.~vxt"},
-    BackupCase{"TildeLastDot", fbmTilde, "order.1.vxf", {}, "order.1.~vxf"},
-    BackupCase{"TildeReplacesOlderCopy", fbmTilde, "form.vxt", {"form.~vxt"}, "form.~vxt"},
-    BackupCase{"TildeWithoutDot", fbmTilde, "form", {}, ""},
-    BackupCase{"TildeDotOnlyInFolder", fbmTilde, "v1.2/form", {}, ""},
-    BackupCase{"Bak", fbmBak, "form.vxt", {}, "form.vxt.bak"},
-    BackupCase{"BakReplacesOlderCopy", fbmBak, "form.vxt", {"form.vxt.bak"}, "form.vxt.bak"}),
+INSTANTIATE_TEST_SUITE_P(
+    Backups, FileWorkDialogBackup,
+    testing::Values(BackupCase{ "None", fbmNone, "form.vxt", {}, "" },
+                    BackupCase{ "Tilde", fbmTilde, "form.vxt", {}, "form.~vxt" },
+                    BackupCase{ "TildeLastDot", fbmTilde, "order.1.vxf", {}, "order.1.~vxf" },
+                    BackupCase{ "TildeReplacesOlderCopy", fbmTilde, "form.vxt", { "form.~vxt" }, "form.~vxt" },
+                    BackupCase{ "TildeWithoutDot", fbmTilde, "form", {}, "" },
+                    BackupCase{ "TildeDotOnlyInFolder", fbmTilde, "v1.2/form", {}, "" },
+                    BackupCase{ "Bak", fbmBak, "form.vxt", {}, "form.vxt.bak" },
+                    BackupCase{ "BakReplacesOlderCopy", fbmBak, "form.vxt", { "form.vxt.bak" }, "form.vxt.bak" }),
     [](const testing::TestParamInfo<BackupCase> &info) { return std::string(info.param.name); });
 
 TEST(FileWorkDialog, SaveAsToANewFileMakesNoBackup)
@@ -274,7 +383,7 @@ TEST(FileWorkDialog, SaveAsToANewFileMakesNoBackup)
     TestDialogs().QueueFileAnswer(dir.filePath(QStringLiteral("fresh.vxf")));
     owner.onCommand = [&](TFileDialogState) { WriteFileBytes(owner.dialog.FileName, "new"); };
     ASSERT_TRUE(owner.dialog.SaveAs());
-    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files), QStringList{"fresh.vxf"});
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files), QStringList{ "fresh.vxf" });
 }
 
 } // namespace

@@ -45,7 +45,7 @@ struct InFolderCase
 {
     const char *name;
     QByteArray desktop; // as xdg-user-dirs writes it; empty for the default
-    QString file;       // "~" stands for the home folder
+    QString file; // "~" stands for the home folder
     bool inside;
 };
 
@@ -59,19 +59,19 @@ TEST(FileManager, IsInVirtualDir)
     QDir().mkpath(Env("XDG_CONFIG_HOME"));
     const QString userDirs = Env("XDG_CONFIG_HOME") + "/user-dirs.dirs";
     const InFolderCase cases[] = {
-        {"directly inside", "", "~/Desktop/a.vxf", true},
-        {"in a subfolder", "", "~/Desktop/forms/a.vxf", true},
-        {"through redundant separators and dots", "", "~/Desktop//forms/./a.vxf", true},
-        {"the folder itself", "", "~/Desktop", false},
-        {"a sibling with a longer name", "", "~/Desktop2/a.vxf", false},
-        {"a path that only ends like the folder", "", "/srv~/Desktop/a.vxf", false},
-        {"out again through ..", "", "~/Desktop/../Downloads/a.vxf", false},
-        {"relative", "", "Desktop/a.vxf", false},
-        {"configured with a trailing slash", "\"$HOME/Desk/\"", "~/Desk/a.vxf", true},
-        {"the home folder", "\"$HOME/\"", "~/Downloads/a.vxf", false},
-        {"the home folder without slash", "\"$HOME\"", "~/a.vxf", false},
-        {"a link to the home folder", "\"$HOME/HomeLink\"", "~/HomeLink/a.vxf", false},
-        {"the root", "\"/\"", "/srv/a.vxf", false},
+        { "directly inside", "", "~/Desktop/a.vxf", true },
+        { "in a subfolder", "", "~/Desktop/forms/a.vxf", true },
+        { "through redundant separators and dots", "", "~/Desktop//forms/./a.vxf", true },
+        { "the folder itself", "", "~/Desktop", false },
+        { "a sibling with a longer name", "", "~/Desktop2/a.vxf", false },
+        { "a path that only ends like the folder", "", "/srv~/Desktop/a.vxf", false },
+        { "out again through ..", "", "~/Desktop/../Downloads/a.vxf", false },
+        { "relative", "", "Desktop/a.vxf", false },
+        { "configured with a trailing slash", "\"$HOME/Desk/\"", "~/Desk/a.vxf", true },
+        { "the home folder", "\"$HOME/\"", "~/Downloads/a.vxf", false },
+        { "the home folder without slash", "\"$HOME\"", "~/a.vxf", false },
+        { "a link to the home folder", "\"$HOME/HomeLink\"", "~/HomeLink/a.vxf", false },
+        { "the root", "\"/\"", "/srv/a.vxf", false },
     };
     for (const InFolderCase &c : cases) {
         if (c.desktop.isEmpty())
@@ -115,18 +115,18 @@ TEST(FileManager, ExpandVars)
     qunsetenv("VX_TEST_UNSET");
     const QString app = QCoreApplication::applicationDirPath();
     const QList<std::pair<QString, QString>> cases = {
-        {"%APPHOME%\\forms", app + "\\forms"},
-        {"%apphome%", app},
-        {"%VX_TEST_FORMS%/a.xml", "/srv/forms/a.xml"},
-        {"x%VX_TEST_UNSET%y", "xy"},
-        {"a%%b", "ab"},
-        {"50%", "50"},
-        {"%HOME", Env("HOME")},
-        {"%VX_TEST_FORMS%%VX_TEST_FORMS%", "/srv/forms/srv/forms"},
-        {"http://x/a%20b", "http://x/a"},
-        {"no variables", "no variables"},
-        {"%", ""},
-        {"", ""},
+        { "%APPHOME%\\forms", app + "\\forms" },
+        { "%apphome%", app },
+        { "%VX_TEST_FORMS%/a.xml", "/srv/forms/a.xml" },
+        { "x%VX_TEST_UNSET%y", "xy" },
+        { "a%%b", "ab" },
+        { "50%", "50" },
+        { "%HOME", Env("HOME") },
+        { "%VX_TEST_FORMS%%VX_TEST_FORMS%", "/srv/forms/srv/forms" },
+        { "http://x/a%20b", "http://x/a" },
+        { "no variables", "no variables" },
+        { "%", "" },
+        { "", "" },
     };
     for (const auto &[text, expected] : cases) {
         const QString result = TFileManager::ExpandVars(text);
@@ -142,7 +142,7 @@ TEST(FileManager, SaveStringToFileReplacesTheWholeFile)
     EXPECT_TRUE(TFileManager::SaveStringToFile("a much longer first content", file));
     EXPECT_TRUE(TFileManager::SaveStringToFile("short", file));
     EXPECT_EQ(ReadFileBytes(file), "short");
-    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList({"out.txt"}));
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList({ "out.txt" }));
 
     EXPECT_FALSE(TFileManager::SaveStringToFile("x", QString()));
     EXPECT_FALSE(TFileManager::SaveStringToFile("x", dir.filePath("missing/out.txt")));
@@ -175,16 +175,16 @@ TEST(FileManager, ShellOpenRunsAnExecutableWithItsArgumentsUnshelled)
     const QString script = dir.filePath("record.sh");
     const QString done = dir.filePath("args.txt");
     // Writes under another name and renames, so the file is complete once seen.
-    WriteFileBytes(script, QString("#!/bin/sh\nfor a in \"$@\"; do printf '%s\\n' \"$a\"; done > '%1.tmp'\n"
-                                   "mv '%1.tmp' '%1'\n")
-                               .arg(done)
-                               .toUtf8());
+    WriteFileBytes(script,
+                   QString("#!/bin/sh\nfor a in \"$@\"; do printf '%s\\n' \"$a\"; done > '%1.tmp'\n"
+                           "mv '%1.tmp' '%1'\n")
+                       .arg(done)
+                       .toUtf8());
     QFile::setPermissions(script, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
     qputenv("VX_TEST_ARG", "from env");
 
     const QString injection = QString("$(touch${IFS}%1)").arg(dir.filePath("pwned"));
-    TFileManager::ShellOpen("  " + script + " ",
-                            QString(" \"%VX_TEST_ARG%\" \"two words\" %1 plain ").arg(injection));
+    TFileManager::ShellOpen("  " + script + " ", QString(" \"%VX_TEST_ARG%\" \"two words\" %1 plain ").arg(injection));
     ASSERT_TRUE(WaitForFile(done));
     EXPECT_EQ(QString::fromUtf8(ReadFileBytes(done)), "from env\ntwo words\n" + injection + "\nplain\n");
     EXPECT_FALSE(QFileInfo::exists(dir.filePath("pwned")));

@@ -18,8 +18,8 @@ struct KoRegistry : testing::Test
 {
     QTemporaryDir dir;
     QString fileName = dir.filePath("user.reg");
-    TRegistryStore store{fileName};
-    TKoRegistry config{Path, store};
+    TRegistryStore store{ fileName };
+    TKoRegistry config{ Path, store };
 };
 
 QByteArray LittleEndianDouble(double value)
@@ -83,15 +83,15 @@ TEST_F(KoRegistry, TypedValuesRoundTrip)
 TEST_F(KoRegistry, ReadersCheckTypeAndSize)
 {
     const QString key = ConfigKey;
-    store.WriteValue(key, "Sz", {REG_SZ, QByteArray("12\0tail\0", 8)});
-    store.WriteValue(key, "Expand", {REG_EXPAND_SZ, QByteArray("%HOME%\0", 7)});
-    store.WriteValue(key, "EmptySz", {REG_SZ, QByteArray()});
-    store.WriteValue(key, "Dword", {REG_DWORD, QByteArray("\x02\0\0\0", 4)});
-    store.WriteValue(key, "ShortDword", {REG_DWORD, QByteArray("\x05\x01", 2)});
-    store.WriteValue(key, "Double", {REG_BINARY, LittleEndianDouble(2.75)});
-    store.WriteValue(key, "Four", {REG_BINARY, QByteArray("\0\0\x80\x3f", 4)});
-    store.WriteValue(key, "NoBytes", {REG_BINARY, QByteArray()});
-    store.WriteValue(key, "Raw", {TRegType(7), QByteArray("a\xe9", 2)});
+    store.WriteValue(key, "Sz", { REG_SZ, QByteArray("12\0tail\0", 8) });
+    store.WriteValue(key, "Expand", { REG_EXPAND_SZ, QByteArray("%HOME%\0", 7) });
+    store.WriteValue(key, "EmptySz", { REG_SZ, QByteArray() });
+    store.WriteValue(key, "Dword", { REG_DWORD, QByteArray("\x02\0\0\0", 4) });
+    store.WriteValue(key, "ShortDword", { REG_DWORD, QByteArray("\x05\x01", 2) });
+    store.WriteValue(key, "Double", { REG_BINARY, LittleEndianDouble(2.75) });
+    store.WriteValue(key, "Four", { REG_BINARY, QByteArray("\0\0\x80\x3f", 4) });
+    store.WriteValue(key, "NoBytes", { REG_BINARY, QByteArray() });
+    store.WriteValue(key, "Raw", { TRegType(7), QByteArray("a\xe9", 2) });
 
     EXPECT_EQ(config.ReadInteger("", "Sz", 42), 42);
     EXPECT_EQ(config.ReadString("", "Sz", "d"), "12");
@@ -124,11 +124,11 @@ TEST_F(KoRegistry, KeepOpenUsesTheFirstKeyUntilEndUpdate)
 
     EXPECT_FALSE(config.IsOpen());
     EXPECT_TRUE(config.OpenKey().isEmpty());
-    EXPECT_EQ(store.ValueNames(Path + "\\First"), QStringList({"a", "b"}));
+    EXPECT_EQ(store.ValueNames(Path + "\\First"), QStringList({ "a", "b" }));
     EXPECT_FALSE(store.KeyExists(Path + "\\Second"));
     // Back to one key per call.
     config.WriteInteger("Second", "c", 3);
-    EXPECT_EQ(store.ValueNames(Path + "\\Second"), QStringList({"c"}));
+    EXPECT_EQ(store.ValueNames(Path + "\\Second"), QStringList({ "c" }));
 }
 
 TEST_F(KoRegistry, ReadOfAMissingKeyInKeepOpenModeLeavesNothingOpen)
@@ -147,7 +147,7 @@ TEST_F(KoRegistry, PathJoinsWithOneSeparatorAndDefaultsToTheProgram)
     TKoRegistry trailing(Path + "\\", store);
     trailing.WriteInteger("S", "v", 1);
     EXPECT_TRUE(store.KeyExists(Path + "\\S"));
-    EXPECT_EQ(store.SubKeys(Path), QStringList({"S"}));
+    EXPECT_EQ(store.SubKeys(Path), QStringList({ "S" }));
 
     const QString program = QFileInfo(QCoreApplication::applicationFilePath()).completeBaseName();
     EXPECT_EQ(TKoRegistry::DefaultPath(), "Software\\Halvern\\" + program);

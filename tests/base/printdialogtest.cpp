@@ -32,7 +32,7 @@ TEST(PrintDialogTest, OffersTheWholeDocumentOrTheSelectionButNoRangeOfPages)
 #ifdef __SANITIZE_ADDRESS__
     GTEST_SKIP() << "the print system's plug-in keeps thread-local state the leak checker cannot trace";
 #endif
-    for (const bool selection : {false, true}) {
+    for (const bool selection : { false, true }) {
         TPrintDialogRequest request;
         request.allowSelection = selection;
         const auto offered = OptionsOffered(request);

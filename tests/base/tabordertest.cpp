@@ -28,11 +28,11 @@ protected:
 TEST_F(TabOrderTest, NumbersDecideTheOrder)
 {
     EXPECT_EQ(TabOrderOf(edits[2]), 2) << "unnumbered controls count by their place";
-    const int numbers[] = {3, 0, 2, 0};
+    const int numbers[] = { 3, 0, 2, 0 };
     for (int i = 0; i < 4; ++i)
         SetTabOrder(edits[i], numbers[i]);
     EXPECT_EQ(TabOrderOf(edits[0]), 3);
-    const QList<QWidget *> expected = {edits[1], edits[3], edits[2], edits[0]}; // ties keep their creation order
+    const QList<QWidget *> expected = { edits[1], edits[3], edits[2], edits[0] }; // ties keep their creation order
     EXPECT_EQ(TabOrderedChildren(page), expected);
     edits[2]->setEnabled(false);
     EXPECT_NOT_CONTAINS(TabOrderedChildren(page), edits[2]);
@@ -40,7 +40,7 @@ TEST_F(TabOrderTest, NumbersDecideTheOrder)
 
 TEST_F(TabOrderTest, FocusMovesByTheNumbers)
 {
-    const int numbers[] = {3, 0, 2, 1};
+    const int numbers[] = { 3, 0, 2, 1 };
     for (int i = 0; i < 4; ++i)
         SetTabOrder(edits[i], numbers[i]);
     ASSERT_TRUE(FocusFirstChildInTabOrder(page));

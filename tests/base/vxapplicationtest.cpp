@@ -32,7 +32,8 @@ TEST(VxApplicationTest, ErrorsOfEventHandlersBecomeAnErrorBox)
 
     // The application goes on handling events after the error.
     bool handled = false;
-    QMetaObject::invokeMethod(&receiver, [&] { handled = true; }, Qt::QueuedConnection);
+    QMetaObject::invokeMethod(
+        &receiver, [&] { handled = true; }, Qt::QueuedConnection);
     FlushDeferredCalls();
     EXPECT_TRUE(handled);
 }

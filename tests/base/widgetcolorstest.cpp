@@ -24,14 +24,20 @@ TEST(WidgetColors, SettingAgainAppliesWhateverChangedMeanwhile)
 
     SetFontColor(&widget, clBlue);
     EXPECT_EQ(FontColor(&widget), clBlue);
-    for (const QPalette::ColorRole role : {QPalette::WindowText, QPalette::Text, QPalette::ButtonText})
+    for (const QPalette::ColorRole role : { QPalette::WindowText, QPalette::Text, QPalette::ButtonText })
         EXPECT_EQ(widget.palette().color(role), ColorToQColor(clBlue));
 }
 
 TEST(WidgetColors, BothColoursAtOnceEachTakeTheirRoles)
 {
-    struct Case { TColor font; TColor control; };
-    const Case cases[] = {{clBlack, clWhite}, {clBlack, clRed}, {clBlue, clRed}, {clBlue, clRed}, {clLime, clRed}};
+    struct Case
+    {
+        TColor font;
+        TColor control;
+    };
+    const Case cases[] = {
+        { clBlack, clWhite }, { clBlack, clRed }, { clBlue, clRed }, { clBlue, clRed }, { clLime, clRed }
+    };
     QWidget widget;
     for (const Case &c : cases) {
         SetFontAndControlColors(&widget, c.font, c.control);

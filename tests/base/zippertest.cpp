@@ -59,7 +59,8 @@ QByteArray Uncompressed(const QByteArray &packed, qsizetype size)
     QByteArray output(size, Qt::Uninitialized);
     uLongf outputSize = uLongf(size);
     if (uncompress(reinterpret_cast<Bytef *>(output.data()), &outputSize,
-                   reinterpret_cast<const Bytef *>(packed.constData()), uLong(packed.size())) != Z_OK)
+                   reinterpret_cast<const Bytef *>(packed.constData()), uLong(packed.size()))
+        != Z_OK)
         return QByteArray("not a zlib stream");
     output.truncate(qsizetype(outputSize));
     return output;
@@ -73,9 +74,10 @@ TEST(Zipper, LargeBuffersCompressInBlocksIntoOneStream)
     constexpr qsizetype Block = 128 * 1024;
     QByteArray text;
     for (int i = 0; text.size() < 5 * Block; ++i)
-        text += "<Edit" + QByteArray::number(i % 977) + " Class=\"TVxEdit\" Left=\"" + QByteArray::number(i % 313) + "\"/>";
+        text +=
+            "<Edit" + QByteArray::number(i % 977) + " Class=\"TVxEdit\" Left=\"" + QByteArray::number(i % 313) + "\"/>";
     const QList<QByteArray> samples = {
-        text.left(2 * Block),     // exactly two blocks
+        text.left(2 * Block), // exactly two blocks
         text.left(2 * Block + 1), // a last block of one byte
         text,
         RandomBytes(3 * Block + 17), // does not shrink
@@ -107,12 +109,12 @@ TEST(Zipper, WriterMakesTheSameBytesFromPieces)
 {
     QByteArray text;
     for (int i = 0; text.size() < 600 * 1024; ++i)
-        text += "<Memo" + QByteArray::number(i) + "><Text>line " + QByteArray::number(i * 7 % 1009) + "</Text></Memo" +
-                QByteArray::number(i) + ">";
-    for (const qsizetype length : {qsizetype(0), qsizetype(1000), qsizetype(128 * 1024), qsizetype(128 * 1024 + 1),
-                                   text.size()}) {
+        text += "<Memo" + QByteArray::number(i) + "><Text>line " + QByteArray::number(i * 7 % 1009) + "</Text></Memo"
+            + QByteArray::number(i) + ">";
+    for (const qsizetype length :
+         { qsizetype(0), qsizetype(1000), qsizetype(128 * 1024), qsizetype(128 * 1024 + 1), text.size() }) {
         const QByteArray whole = text.left(length);
-        for (const qsizetype piece : {qsizetype(1), qsizetype(4093), qsizetype(128 * 1024), qsizetype(300 * 1024)}) {
+        for (const qsizetype piece : { qsizetype(1), qsizetype(4093), qsizetype(128 * 1024), qsizetype(300 * 1024) }) {
             if (piece == 1 && length > 200 * 1024)
                 continue; // byte by byte is slow and adds nothing over 4093
             SCOPED_TRACE(std::to_string(length) + " in pieces of " + std::to_string(piece));
@@ -127,8 +129,7 @@ TEST(Zipper, WriterMakesTheSameBytesFromPieces)
 TEST(Zipper, CompressMatchesZlibAtLevelNineAndRoundTrips)
 {
     const QList<QByteArray> samples = {
-        QByteArray(),
-        QByteArray("x"),
+        QByteArray(), QByteArray("x"),
         QByteArray("<form><field name=\"a\"/></form>").repeated(4000), // within one block
         RandomBytes(100 * 1024), // does not shrink: output larger than input
     };
@@ -157,16 +158,16 @@ TEST(Zipper, RejectsAnythingButOneCompleteStream)
     flipped[good.size() / 2] = char(flipped[good.size() / 2] ^ 0x55);
 
     const QList<std::pair<const char *, QByteArray>> cases = {
-        {"empty", QByteArray()},
-        {"plain text", QByteArray("<?xml version=\"1.0\"?><form/>")},
-        {"header only", good.left(2)},
-        {"cut in the middle", good.left(good.size() / 2)},
-        {"cut before the checksum", good.left(good.size() - 4)},
-        {"one byte short", good.left(good.size() - 1)},
-        {"trailing garbage", good + "x"},
-        {"two streams", good + good},
-        {"damaged", flipped},
-        {"raw deflate", good.mid(2)},
+        { "empty", QByteArray() },
+        { "plain text", QByteArray("<?xml version=\"1.0\"?><form/>") },
+        { "header only", good.left(2) },
+        { "cut in the middle", good.left(good.size() / 2) },
+        { "cut before the checksum", good.left(good.size() - 4) },
+        { "one byte short", good.left(good.size() - 1) },
+        { "trailing garbage", good + "x" },
+        { "two streams", good + good },
+        { "damaged", flipped },
+        { "raw deflate", good.mid(2) },
     };
     for (const auto &[name, bytes] : cases) {
         SCOPED_TRACE(name);

@@ -26,7 +26,7 @@ namespace {
 
 QByteArray JpegBytes(int width, int height, QColor color = Qt::red)
 {
-    return FilledImageBytes({width, height}, color, "JPEG", 95);
+    return FilledImageBytes({ width, height }, color, "JPEG", 95);
 }
 
 // A JPEG picture padded to exactly Size bytes; readers stop at the picture's
@@ -124,7 +124,7 @@ TEST_P(SizeLimitTest, FileOfTheLimitIsTakenOneByteMoreIsRefused)
         EXPECT_EQ(name, "chosen.jpg");
         EXPECT_TRUE(modified);
     } else {
-        EXPECT_EQ(ErrorBoxes(), QStringList{"The file is too big"});
+        EXPECT_EQ(ErrorBoxes(), QStringList{ "The file is too big" });
         EXPECT_EQ(content, before);
         EXPECT_EQ(name, "before.jpg");
         EXPECT_FALSE(modified);
@@ -132,8 +132,8 @@ TEST_P(SizeLimitTest, FileOfTheLimitIsTakenOneByteMoreIsRefused)
 }
 
 INSTANTIATE_TEST_SUITE_P(AttachAndPhoto, SizeLimitTest,
-                         testing::Values(LimitCase{"attach", 100000, true}, LimitCase{"attach", 100001, false},
-                                         LimitCase{"photo", 1000000, true}, LimitCase{"photo", 1000001, false}));
+                         testing::Values(LimitCase{ "attach", 100000, true }, LimitCase{ "attach", 100001, false },
+                                         LimitCase{ "photo", 1000000, true }, LimitCase{ "photo", 1000001, false }));
 
 // ---------------------------------------------------------------- dialog
 
@@ -144,7 +144,7 @@ TEST(AttachControlTest, DialogOffersTheExtensionOnlyFromTheDocumentsFolder)
         QString extension;
         QString filter;
     };
-    const Case cases[] = {{"", "All files (*)"}, {"pdf", "pdf files (*.pdf)"}};
+    const Case cases[] = { { "", "All files (*)" }, { "pdf", "pdf files (*.pdf)" } };
     for (const Case &c : cases) {
         TAttachControl attach;
         attach.SetExtension(c.extension);
@@ -236,16 +236,16 @@ TEST(AttachControlTest, OpenWritesTheCopyInsideTheWorkFolderWhateverTheName)
         QString written;
     };
     const Case cases[] = {
-        {"report.pdf", "report.pdf"},
-        {"../../escaped.txt", "escaped.txt"},
-        {"..\\..\\escaped.txt", "escaped.txt"},
-        {"/tmp/absolute.txt", "absolute.txt"},
-        {"C:\\Users\\someone\\drive.txt", "drive.txt"},
-        {"sub/..", "attachment"},
-        {".", "attachment"},
-        {"..", "attachment"},
-        {"", "attachment"},
-        {"dir/", "attachment"},
+        { "report.pdf", "report.pdf" },
+        { "../../escaped.txt", "escaped.txt" },
+        { "..\\..\\escaped.txt", "escaped.txt" },
+        { "/tmp/absolute.txt", "absolute.txt" },
+        { "C:\\Users\\someone\\drive.txt", "drive.txt" },
+        { "sub/..", "attachment" },
+        { ".", "attachment" },
+        { "..", "attachment" },
+        { "", "attachment" },
+        { "dir/", "attachment" },
     };
     const QString work = WorkFolder();
     ASSERT_TRUE(work.endsWith("Vx/Form/")) << work.toStdString();
@@ -258,7 +258,7 @@ TEST(AttachControlTest, OpenWritesTheCopyInsideTheWorkFolderWhateverTheName)
         QTest::mouseClick(attach.Buttons().OpenButton(), Qt::LeftButton);
         const QString expected = work + c.written;
         EXPECT_EQ(ReadFileBytes(expected), content) << c.name.toStdString();
-        EXPECT_EQ(opened.paths, QStringList{expected}) << c.name.toStdString();
+        EXPECT_EQ(opened.paths, QStringList{ expected }) << c.name.toStdString();
         QFile::remove(expected);
     }
     const QDir appData(TFileManager::VirtualDirPath(vdAppData));
@@ -269,7 +269,9 @@ TEST(AttachControlTest, OpenWritesTheCopyInsideTheWorkFolderWhateverTheName)
 
 TEST(PhotoTest, OpenWritesThePictureInsideTheWorkFolder)
 {
-    const std::pair<QString, QString> cases[] = {{"me.jpg", "me.jpg"}, {"../me.jpg", "me.jpg"}, {"..", "photo.jpg"}};
+    const std::pair<QString, QString> cases[] = { { "me.jpg", "me.jpg" },
+                                                  { "../me.jpg", "me.jpg" },
+                                                  { "..", "photo.jpg" } };
     const QByteArray jpeg = JpegBytes(12, 6);
     for (const auto &[name, written] : cases) {
         OpenedFiles opened;
@@ -281,7 +283,7 @@ TEST(PhotoTest, OpenWritesThePictureInsideTheWorkFolder)
         photo.SetFileName(name);
         QTest::mouseClick(photo.Buttons().OpenButton(), Qt::LeftButton);
         EXPECT_EQ(ReadFileBytes(WorkFolder() + written), jpeg) << name.toStdString();
-        EXPECT_EQ(opened.paths, QStringList{WorkFolder() + written}) << name.toStdString();
+        EXPECT_EQ(opened.paths, QStringList{ WorkFolder() + written }) << name.toStdString();
         QFile::remove(WorkFolder() + written);
     }
 }
@@ -299,7 +301,7 @@ TEST(AttachControlTest, ACopyThatCannotBeWritten)
         attach.SetFileContent("x");
         attach.SetFileName("blocked.jpg");
         QTest::mouseClick(attach.Buttons().OpenButton(), Qt::LeftButton);
-        EXPECT_EQ(opened.paths, QStringList{blocked});
+        EXPECT_EQ(opened.paths, QStringList{ blocked });
         EXPECT_TRUE(ErrorBoxes().isEmpty());
     }
     {
@@ -357,7 +359,7 @@ TEST(AttachControlTest, ButtonsSitAlongTheBottomOfTheClientArea)
     attach.SetBorderStyle(bsNone);
     attach.resize(250, 60);
     for (TSmallButton *button :
-         {attach.Buttons().AddButton(), attach.Buttons().DeleteButton(), attach.Buttons().OpenButton()})
+         { attach.Buttons().AddButton(), attach.Buttons().DeleteButton(), attach.Buttons().OpenButton() })
         EXPECT_EQ(button->y(), 38);
     EXPECT_EQ(attach.Buttons().AddButton()->x(), 0);
 }
@@ -451,10 +453,10 @@ TEST(PhotoTest, NameIsShownWholeWhereverItFits)
         QString name;
         bool whole;
     } cases[] = {
-        {200, "wide.jpg", true},
-        {narrow, "photo.jpg", true},
-        {120, "photo.jpg", true}, // the photo of the sample form
-        {narrow, "a rather long name for a photo.jpg", false},
+        { 200, "wide.jpg", true },
+        { narrow, "photo.jpg", true },
+        { 120, "photo.jpg", true }, // the photo of the sample form
+        { narrow, "a rather long name for a photo.jpg", false },
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.name.toStdString());
@@ -470,8 +472,8 @@ TEST(PhotoTest, NameIsShownWholeWhereverItFits)
         const int lineTop = photo.PictureRect().bottom() + 1;
         // The border's inner line takes the client area's last column.
         const int lastColumn = client.right() - 1;
-        const auto ink = InkColumns(image, QRect(buttonsEnd + 1, lineTop, lastColumn - buttonsEnd, metrics.height()),
-                                    Qt::white);
+        const auto ink =
+            InkColumns(image, QRect(buttonsEnd + 1, lineTop, lastColumn - buttonsEnd, metrics.height()), Qt::white);
         ASSERT_TRUE(ink.has_value());
         EXPECT_LT(ink->second, lastColumn) << "clear of the border";
         const int inkWidth = ink->second - ink->first + 1;

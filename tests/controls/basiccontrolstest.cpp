@@ -27,7 +27,7 @@ namespace {
 
 struct Surface : WhiteSurface
 {
-    Surface() : WhiteSurface({300, 200}) {}
+    Surface() : WhiteSurface({ 300, 200 }) { }
 };
 
 TEST(CaptionBoxTest, WithoutWordWrapLineBreaksBecomeSpaces)
@@ -38,7 +38,7 @@ TEST(CaptionBoxTest, WithoutWordWrapLineBreaksBecomeSpaces)
     auto *written = new TCaptionBox(&surface);
     written->move(0, 40);
     written->SetCaption("a b");
-    for (TCaptionBox *box : {joined, written}) {
+    for (TCaptionBox *box : { joined, written }) {
         box->setFont(QFont("DejaVu Sans", 9));
         box->SetBorderWidth(0);
     }
@@ -74,7 +74,7 @@ TEST(ShapeBoxTest, PenWidthOutsideOneToTenIsIgnored)
 {
     TShapeBox shape;
     shape.SetPenWidth(4);
-    for (int width : {11, 0, -1})
+    for (int width : { 11, 0, -1 })
         shape.SetPenWidth(width);
     EXPECT_EQ(shape.PenWidth(), 4);
     shape.SetPenWidth(10);
@@ -92,7 +92,7 @@ TEST(ShapeBoxTest, LinesAndShapesDrawWhereTheyShould)
     shape->SetShape(sbtHorizontalLine);
     QImage image = surface.Image();
     EXPECT_EQ(image.pixelColor(30, 0), QColor(Qt::white));
-    for (int y : {1, 2, 3})
+    for (int y : { 1, 2, 3 })
         EXPECT_EQ(image.pixelColor(30, y), QColor(Qt::blue)) << y;
     EXPECT_EQ(image.pixelColor(30, 4), QColor(Qt::white));
     EXPECT_EQ(image.pixelColor(0, 2), QColor(Qt::white)) << "the box starts at 1";
@@ -117,8 +117,8 @@ TEST(JBarTest, FilledWidthFollowsThePosition)
         int min, max, position, filled;
     };
     const Case cases[] = {
-        {0, 100, 50, 100}, {0, 100, 100, 200}, {0, 100, 150, 200}, {-1, 100, 50, 0},
-        {0, 100, 0, 0},    {0, 0, 50, 0},      {10, 5, 20, 200},    {10, 110, 35, 50},
+        { 0, 100, 50, 100 }, { 0, 100, 100, 200 }, { 0, 100, 150, 200 }, { -1, 100, 50, 0 },
+        { 0, 100, 0, 0 },    { 0, 0, 50, 0 },      { 10, 5, 20, 200 },   { 10, 110, 35, 50 },
     };
     TJBar bar;
     ASSERT_EQ(bar.width(), 200);
@@ -192,7 +192,7 @@ TEST(BevelTest, LoweredAndRaisedSwapTheColours)
 
 TEST(PictureBoxTest, KeepsTheBytesAndDrawsTheFittedPicture)
 {
-    const QByteArray png = FilledImageBytes({20, 10}, Qt::red, "PNG");
+    const QByteArray png = FilledImageBytes({ 20, 10 }, Qt::red, "PNG");
 
     Surface surface;
     auto *box = new TPictureBox(&surface);
@@ -215,7 +215,7 @@ TEST(PictureBoxTest, DecodesEachFormatItIsGiven)
 {
     QImage picture(6, 4, QImage::Format_RGB32);
     picture.fill(Qt::blue);
-    for (const char *format : {"PNG", "JPEG", "BMP", "PPM"}) {
+    for (const char *format : { "PNG", "JPEG", "BMP", "PPM" }) {
         SCOPED_TRACE(format);
         QByteArray bytes;
         QBuffer buffer(&bytes);
@@ -255,7 +255,7 @@ TEST(HelpButtonTest, OpensItsPopupBesideItAndEscapeClosesIt)
         int left;
         bool toTheLeft;
     };
-    for (const Case &c : {Case{10, false}, Case{screen.width() - 60, true}}) {
+    for (const Case &c : { Case{ 10, false }, Case{ screen.width() - 60, true } }) {
         QWidget form;
         form.setGeometry(c.left, 20, 50, 50);
         auto *button = new THelpButton(&form);
@@ -366,21 +366,23 @@ TEST(FocusMarkTest, FocusedControlsPaintDifferently)
         };
     };
     const Case cases[] = {
-        {"check box", [](QWidget *parent) {
-             auto *box = new TJCheckBox(parent);
-             box->SetCaption("Agree");
-             return box;
-         }},
-        {"check box without caption", [](QWidget *parent) { return new TJCheckBox(parent); }},
-        {"radio box", [](QWidget *parent) {
-             auto *box = new TJRadioBox(parent);
-             box->SetCaption("Yes");
-             box->SetChecked(true);
-             return box;
-         }},
-        {"sunken frame", framed(bsSingle, true)},
-        {"flat frame", framed(bsSingle, false)},
-        {"no frame", framed(bsNone, true)},
+        { "check box",
+          [](QWidget *parent) {
+              auto *box = new TJCheckBox(parent);
+              box->SetCaption("Agree");
+              return box;
+          } },
+        { "check box without caption", [](QWidget *parent) { return new TJCheckBox(parent); } },
+        { "radio box",
+          [](QWidget *parent) {
+              auto *box = new TJRadioBox(parent);
+              box->SetCaption("Yes");
+              box->SetChecked(true);
+              return box;
+          } },
+        { "sunken frame", framed(bsSingle, true) },
+        { "flat frame", framed(bsSingle, false) },
+        { "no frame", framed(bsNone, true) },
     };
     for (const Case &c : cases) {
         Surface surface;

@@ -14,7 +14,7 @@ namespace {
 
 struct Surface : WhiteSurface
 {
-    Surface() : WhiteSurface({200, 100}) {}
+    Surface() : WhiteSurface({ 200, 100 }) { }
 };
 
 TEST(JCheckBoxTest, ClickRaisesOnClickBeforeToggling)
@@ -28,7 +28,7 @@ TEST(JCheckBoxTest, ClickRaisesOnClickBeforeToggling)
     };
     QTest::mouseClick(box, Qt::LeftButton);
     QTest::mouseClick(box, Qt::LeftButton);
-    EXPECT_EQ(seen, QList<bool>({false, true}));
+    EXPECT_EQ(seen, QList<bool>({ false, true }));
     EXPECT_FALSE(box->Checked());
     QTest::mouseClick(box, Qt::RightButton);
     EXPECT_EQ(seen.size(), 2) << "only the left button clicks";
@@ -87,7 +87,7 @@ TEST(JRadioBoxTest, ANewGroupLeavesTheBoxUnchecked)
 
 TEST(JTextBitmapsTest, BitmapsHaveTheirSizes)
 {
-    for (const char *name : {"JCHECKBOX", "JUNCHECKBOX", "JRADIOBOX", "JUNRADIOBOX"})
+    for (const char *name : { "JCHECKBOX", "JUNCHECKBOX", "JRADIOBOX", "JUNRADIOBOX" })
         EXPECT_EQ(ControlBitmap(name).size(), QSize(13, 13)) << name;
     EXPECT_EQ(ControlBitmap("INFORMATION").size(), QSize(16, 16));
     EXPECT_TRUE(ControlBitmap("NOSUCHBITMAP").isNull());
@@ -103,7 +103,7 @@ TEST(JTextPaintTest, BoxesShowTheirStateAndTheCaptionStartsAtTheIndent)
     auto *text = new TJText(&surface);
     text->move(0, 40);
     text->resize(73, 60);
-    for (TJText *control : std::initializer_list<TJText *>{check, radio, text}) {
+    for (TJText *control : std::initializer_list<TJText *>{ check, radio, text }) {
         control->setFont(QFont("DejaVu Sans", 9));
         SetFontColor(control, clRed);
     }
@@ -148,7 +148,7 @@ TEST(JURLTest, ClickRaisesOnClickThenOpensTheExpandedURL)
     link.SetURL("vxtest://host/%VXJURLTEST%");
     QTest::mouseClick(&link, Qt::LeftButton);
     QDesktopServices::unsetUrlHandler("vxtest");
-    EXPECT_EQ(order, QStringList({"0", "0"}));
+    EXPECT_EQ(order, QStringList({ "0", "0" }));
     ASSERT_EQ(recorder.opened.size(), 1);
     EXPECT_EQ(recorder.opened[0], QUrl("vxtest://host/expanded"));
     EXPECT_TRUE(link.font().underline());

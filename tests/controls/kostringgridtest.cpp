@@ -62,14 +62,33 @@ struct RowOperationCase
 TEST(KoStringGridTest, RowOperations)
 {
     const RowOperationCase cases[] = {
-        {"append", {"a", "b"}, 1, [](TKoStringGrid &g) { g.AppendRow(); }, {"a", "b", ""}, 1},
-        {"insert above the current row", {"a", "b"}, 2, [](TKoStringGrid &g) { g.InsertRow(); }, {"a", "", "b"}, 2},
-        {"delete the only data row clears it", {"a"}, 1, [](TKoStringGrid &g) { g.DeleteCurrentRow(); }, {""}, 1},
-        {"delete a middle row", {"a", "b", "c"}, 2, [](TKoStringGrid &g) { g.DeleteCurrentRow(); }, {"a", "c"}, 2},
-        {"delete the last row", {"a", "b", "c"}, 3, [](TKoStringGrid &g) { g.DeleteCurrentRow(); }, {"a", "b"}, 2},
-        {"trim stops at the first filled row", {"a", "", "b", "", ""}, 1, [](TKoStringGrid &g) { g.TrimEmptyRows(); },
-         {"a", "", "b"}, 3},
-        {"trim keeps row 1", {"", "", ""}, 3, [](TKoStringGrid &g) { g.TrimEmptyRows(); }, {""}, 1},
+        { "append", { "a", "b" }, 1, [](TKoStringGrid &g) { g.AppendRow(); }, { "a", "b", "" }, 1 },
+        { "insert above the current row",
+          { "a", "b" },
+          2,
+          [](TKoStringGrid &g) { g.InsertRow(); },
+          { "a", "", "b" },
+          2 },
+        { "delete the only data row clears it", { "a" }, 1, [](TKoStringGrid &g) { g.DeleteCurrentRow(); }, { "" }, 1 },
+        { "delete a middle row",
+          { "a", "b", "c" },
+          2,
+          [](TKoStringGrid &g) { g.DeleteCurrentRow(); },
+          { "a", "c" },
+          2 },
+        { "delete the last row",
+          { "a", "b", "c" },
+          3,
+          [](TKoStringGrid &g) { g.DeleteCurrentRow(); },
+          { "a", "b" },
+          2 },
+        { "trim stops at the first filled row",
+          { "a", "", "b", "", "" },
+          1,
+          [](TKoStringGrid &g) { g.TrimEmptyRows(); },
+          { "a", "", "b" },
+          3 },
+        { "trim keeps row 1", { "", "", "" }, 3, [](TKoStringGrid &g) { g.TrimEmptyRows(); }, { "" }, 1 },
     };
     for (const RowOperationCase &c : cases) {
         TKoStringGrid grid;
@@ -83,8 +102,8 @@ TEST(KoStringGridTest, RowOperations)
 TEST(KoStringGridTest, RowAndColumnOperationsMarkTheGridModified)
 {
     const std::function<void(TKoStringGrid &)> operations[] = {
-        [](TKoStringGrid &g) { g.AppendRow(); },       [](TKoStringGrid &g) { g.InsertRow(); },
-        [](TKoStringGrid &g) { g.DeleteCurrentRow(); }, [](TKoStringGrid &g) { g.AddColumn(); },
+        [](TKoStringGrid &g) { g.AppendRow(); },           [](TKoStringGrid &g) { g.InsertRow(); },
+        [](TKoStringGrid &g) { g.DeleteCurrentRow(); },    [](TKoStringGrid &g) { g.AddColumn(); },
         [](TKoStringGrid &g) { g.DeleteCurrentColumn(); },
     };
     for (const auto &operation : operations) {
@@ -104,7 +123,7 @@ TEST(KoStringGridTest, RowAndColumnOperationsMarkTheGridModified)
 TEST(KoStringGridTest, ResetLeavesOneEmptyColumnOverOneRow)
 {
     TKoStringGrid grid;
-    Fill(grid, {"a", "b"}, 2);
+    Fill(grid, { "a", "b" }, 2);
     grid.AppendRow();
     grid.Reset();
     EXPECT_EQ(grid.ColCount(), 1);
@@ -117,7 +136,7 @@ TEST(KoStringGridTest, ResetLeavesOneEmptyColumnOverOneRow)
 TEST(KoStringGridTest, ArrowKeysAddAndDropTheLastRow)
 {
     TKoStringGrid grid;
-    Fill(grid, {"a", "b"}, 1);
+    Fill(grid, { "a", "b" }, 1);
     QTest::keyClick(&grid, Qt::Key_Down);
     EXPECT_EQ(grid.RowCount(), 3) << "the Down that reaches the last row adds nothing";
     EXPECT_EQ(grid.Row(), 2);
@@ -145,24 +164,24 @@ TEST(KoStringGridTest, ArrowKeysAddAndDropTheLastRow)
 TEST(KoStringGridTest, InsertAndDeleteKeys)
 {
     TKoStringGrid grid;
-    Fill(grid, {"a", "b"}, 2);
+    Fill(grid, { "a", "b" }, 2);
     QTest::keyClick(&grid, Qt::Key_Insert);
-    EXPECT_EQ(FirstColumn(grid), QStringList({"a", "", "b"}));
+    EXPECT_EQ(FirstColumn(grid), QStringList({ "a", "", "b" }));
     grid.SetRow(1);
     QTest::keyClick(&grid, Qt::Key_Delete);
-    EXPECT_EQ(FirstColumn(grid), QStringList({"", "b"}));
+    EXPECT_EQ(FirstColumn(grid), QStringList({ "", "b" }));
 }
 
 TEST(KoStringGridTest, RowLockKeepsTheRowCountAgainstEveryKey)
 {
-    for (Qt::Key key : {Qt::Key_Insert, Qt::Key_Delete, Qt::Key_Up, Qt::Key_Down}) {
+    for (Qt::Key key : { Qt::Key_Insert, Qt::Key_Delete, Qt::Key_Up, Qt::Key_Down }) {
         TKoStringGrid grid;
-        Fill(grid, {"a", ""}, 2);
+        Fill(grid, { "a", "" }, 2);
         grid.SetRowLock(true);
         for (int i = 0; i < 3; ++i)
             QTest::keyClick(&grid, key);
         EXPECT_EQ(grid.RowCount(), 3) << QTest::toString(QKeySequence(key).toString());
-        EXPECT_EQ(FirstColumn(grid), QStringList({"a", ""}));
+        EXPECT_EQ(FirstColumn(grid), QStringList({ "a", "" }));
     }
 }
 
@@ -181,7 +200,7 @@ TEST(KoStringGridTest, TypingEditsOnlyWritableColumnsButAlwaysMarksTheGrid)
     EXPECT_EQ(grid.Cells(1, 1), "") << "a read-only column is not edited";
     EXPECT_TRUE(grid.Modified());
 
-    for (Qt::Key key : {Qt::Key_Tab, Qt::Key_Return, Qt::Key_Left}) {
+    for (Qt::Key key : { Qt::Key_Tab, Qt::Key_Return, Qt::Key_Left }) {
         grid.SetModified(false);
         QTest::keyClick(&grid, key);
         EXPECT_FALSE(grid.Modified()) << "no change: " << key;
@@ -252,7 +271,7 @@ TEST(KoStringGridTest, AssignCopiesTheTableAndDropsTrailingEmptyRows)
 {
     TKoStringGrid source;
     source.AddColumn();
-    Fill(source, {"a", "", "", ""}, 1);
+    Fill(source, { "a", "", "", "" }, 1);
     source.SetCells(2, 0, "Three");
     source.SetCells(2, 2, "c");
     source.SetColWidths(2, 33);
@@ -271,7 +290,7 @@ TEST(KoStringGridTest, AssignCopiesTheTableAndDropsTrailingEmptyRows)
     EXPECT_TRUE(copy.Modified());
 
     TKoStringGrid empty;
-    Fill(empty, {"", "", ""}, 1);
+    Fill(empty, { "", "", "" }, 1);
     copy.Assign(empty);
     EXPECT_EQ(copy.RowCount(), 2) << "the first data row stays";
 }
@@ -279,7 +298,7 @@ TEST(KoStringGridTest, AssignCopiesTheTableAndDropsTrailingEmptyRows)
 TEST(KoStringGridTest, TitleClickMakesItsColumnCurrent)
 {
     TKoStringGrid grid;
-    Fill(grid, {"a", "b"}, 2);
+    Fill(grid, { "a", "b" }, 2);
     int clicks = 0;
     grid.OnTitleClick = [&](TKoStringGrid *sender) {
         EXPECT_EQ(sender, &grid);
@@ -304,8 +323,8 @@ TEST(KoStringGridTest, MovedColumnKeepsItsCellsAndReportsTheMove)
     grid.SetColWidths(0, 50);
     grid.SetColMoving(true);
     grid.EnsureView();
-    std::pair<int, int> moved{-1, -1};
-    grid.OnColumnMoved = [&](TKoStringGrid *, int from, int to) { moved = {from, to}; };
+    std::pair<int, int> moved{ -1, -1 };
+    grid.OnColumnMoved = [&](TKoStringGrid *, int from, int to) { moved = { from, to }; };
     grid.horizontalHeader()->moveSection(0, 2);
     EXPECT_EQ(moved, std::make_pair(0, 2));
     EXPECT_EQ(grid.Cells(2, 1), "a");
@@ -360,7 +379,7 @@ std::pair<int, int> InkSpan(const QImage &image, const QRect &cell)
                     left = x;
                 right = x;
             }
-    return {left, right};
+    return { left, right };
 }
 
 TEST(KoStringGridTest, CellsAreDrawnWithTheirColumnsAlignment)

@@ -19,7 +19,7 @@ protected:
     void SetUp() override
     {
         list.resize(120, 100);
-        list.SetItems({"WWW", "WWW", "WWW"});
+        list.SetItems({ "WWW", "WWW", "WWW" });
         list.SetItemHeight(Height);
         list.SetColor(Background);
         list.SetSelectedColor(Selected);
@@ -45,7 +45,7 @@ protected:
 
 TEST_F(PageListTest, SelectedItemTakesItsColoursAndTheArrowOnlyWithIndicator)
 {
-    for (bool indicator : {true, false}) {
+    for (bool indicator : { true, false }) {
         SCOPED_TRACE(indicator ? "indicator" : "no indicator");
         list.SetIndicator(indicator);
         list.SetItemIndex(1);
@@ -101,22 +101,28 @@ TEST_F(PageListTest, ChoosingAnItemReportsItAfterTheSelectionMoved)
 {
     list.SetItemIndex(0);
     QTest::mouseClick(&list, Qt::LeftButton, {}, list.ItemRect(1).center());
-    EXPECT_EQ(clicks, QList<int>{1});
+    EXPECT_EQ(clicks, QList<int>{ 1 });
 
     QTest::mouseClick(&list, Qt::LeftButton, {}, QPoint(60, 90));
     EXPECT_EQ(list.ItemIndex(), 1) << "a click beside the items keeps the choice";
 
     QTest::keyClick(&list, Qt::Key_Down);
     QTest::keyClick(&list, Qt::Key_Down);
-    EXPECT_EQ(clicks, (QList<int>{1, 2})) << "the last item cannot move further down";
+    EXPECT_EQ(clicks, (QList<int>{ 1, 2 })) << "the last item cannot move further down";
 }
 
 TEST_F(PageListTest, KeysMoveTheChoiceWithinTheItems)
 {
-    struct Case { int from; Qt::Key key; int to; };
+    struct Case
+    {
+        int from;
+        Qt::Key key;
+        int to;
+    };
     const Case cases[] = {
-        {-1, Qt::Key_Down, 0}, {0, Qt::Key_Down, 1}, {2, Qt::Key_Down, 2}, {1, Qt::Key_Up, 0}, {0, Qt::Key_Up, 0},
-        {2, Qt::Key_Home, 0},  {0, Qt::Key_End, 2},  {0, Qt::Key_PageDown, 2}, {2, Qt::Key_PageUp, 0},
+        { -1, Qt::Key_Down, 0 }, { 0, Qt::Key_Down, 1 },     { 2, Qt::Key_Down, 2 },
+        { 1, Qt::Key_Up, 0 },    { 0, Qt::Key_Up, 0 },       { 2, Qt::Key_Home, 0 },
+        { 0, Qt::Key_End, 2 },   { 0, Qt::Key_PageDown, 2 }, { 2, Qt::Key_PageUp, 0 },
     };
     for (const Case &c : cases) {
         list.SetItemIndex(c.from);
@@ -128,7 +134,7 @@ TEST_F(PageListTest, KeysMoveTheChoiceWithinTheItems)
         if (c.to == c.from)
             EXPECT_TRUE(clicks.isEmpty()) << "only a move is a choice";
         else
-            EXPECT_EQ(clicks, QList<int>{c.to});
+            EXPECT_EQ(clicks, QList<int>{ c.to });
     }
 }
 
@@ -145,14 +151,14 @@ TEST_F(PageListTest, ItemsBeyondTheHeightScrollIntoView)
     const QImage image = list.grab().toImage();
     EXPECT_EQ(image.pixelColor(60, list.ItemRect(19).top() + 1), ColorToQColor(Selected));
 
-    list.SetItems({"One"});
+    list.SetItems({ "One" });
     EXPECT_EQ(list.ItemRect(0), QRect(0, 0, list.width(), Height)) << "no scroll bar when all fit";
     EXPECT_EQ(list.ItemAt(QPoint(5, Height + 2)), -1);
 }
 
 TEST_F(PageListTest, IndexOutsideTheItemsSelectsNone)
 {
-    for (int index : {-1, 3}) {
+    for (int index : { -1, 3 }) {
         list.SetItemIndex(1);
         list.SetItemIndex(index);
         EXPECT_EQ(list.ItemIndex(), -1) << index;

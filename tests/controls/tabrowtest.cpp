@@ -12,7 +12,7 @@ class TabrowTest : public testing::Test
 protected:
     void SetUp() override
     {
-        row.SetTabs({"One", "Two", "Three"});
+        row.SetTabs({ "One", "Two", "Three" });
         row.OnClick = [this](QObject *) { clicks.append(row.TabIndex()); };
         row.show();
     }
@@ -32,9 +32,12 @@ TEST_F(TabrowTest, PaintsTabsInTheirColoursOverTheBackground)
 
     // A little below the top line, away from the centred text.
     for (int i = 0; i < 3; ++i)
-        EXPECT_EQ(image.pixelColor(row.TabRect(i).center().x(), 2), ColorToQColor(i == 1 ? 0x0000FFFF : 0x00FFFF00)) << i;
-    EXPECT_EQ(image.pixelColor(row.TabRect(1).center().x(), 0), ColorToQColor(0x0000FFFF)) << "the selected tab opens upwards";
-    EXPECT_NE(image.pixelColor(row.TabRect(0).center().x(), 0), ColorToQColor(0x00FFFF00)) << "the others lie behind the line";
+        EXPECT_EQ(image.pixelColor(row.TabRect(i).center().x(), 2), ColorToQColor(i == 1 ? 0x0000FFFF : 0x00FFFF00))
+            << i;
+    EXPECT_EQ(image.pixelColor(row.TabRect(1).center().x(), 0), ColorToQColor(0x0000FFFF))
+        << "the selected tab opens upwards";
+    EXPECT_NE(image.pixelColor(row.TabRect(0).center().x(), 0), ColorToQColor(0x00FFFF00))
+        << "the others lie behind the line";
     EXPECT_EQ(image.pixelColor(395, 10), ColorToQColor(0x0000C000));
 }
 
@@ -49,7 +52,7 @@ TEST_F(TabrowTest, ChoosingATabReportsItAfterTheSelectionMoved)
     QTest::mouseClick(&row, Qt::LeftButton, {}, row.TabRect(2).center());
     QTest::mouseClick(&row, Qt::LeftButton, {}, QPoint(last.right() + 10, 5));
     QTest::mouseClick(&row, Qt::RightButton, {}, row.TabRect(0).center());
-    EXPECT_EQ(clicks, QList<int>{2});
+    EXPECT_EQ(clicks, QList<int>{ 2 });
     EXPECT_EQ(row.TabIndex(), 2);
 }
 
@@ -58,9 +61,9 @@ TEST_F(TabrowTest, TabIndexStaysWithinTheTabs)
     row.SetTabIndex(2);
     row.SetTabIndex(3);
     EXPECT_EQ(row.TabIndex(), 2) << "outside the tabs: ignored";
-    row.SetTabs({"A", "B", "C", "D"});
+    row.SetTabs({ "A", "B", "C", "D" });
     EXPECT_EQ(row.TabIndex(), 2) << "still there";
-    row.SetTabs({"A"});
+    row.SetTabs({ "A" });
     EXPECT_EQ(row.TabIndex(), -1) << "gone";
     EXPECT_TRUE(clicks.isEmpty());
 }

@@ -19,7 +19,7 @@ namespace {
 
 // A white form holding an edit box "Edit1", a check box "CheckBox1" and the
 // button under test beside them.
-template <class Button>
+template<class Button>
 struct Form : QWidget
 {
     QLineEdit *edit = new QLineEdit(this);
@@ -80,10 +80,10 @@ TEST(VerifyButtonTest, TextLengthRules)
         bool valid;
     };
     const Case cases[] = {
-        {3, 5, false, "", true},       {3, 5, false, "ab", false},  {3, 5, false, "abc", true},
-        {3, 5, false, "abcde", true},  {3, 5, false, "abcdef", false}, {3, 5, true, "", false},
-        {3, 5, true, "abc", true},     {0, 50, true, "a", true},    {0, 50, false, "   ", true},
-        {0, 2, false, "   ", false},   {0, 0, false, "", true},     {0, 0, true, "x", false},
+        { 3, 5, false, "", true },      { 3, 5, false, "ab", false },     { 3, 5, false, "abc", true },
+        { 3, 5, false, "abcde", true }, { 3, 5, false, "abcdef", false }, { 3, 5, true, "", false },
+        { 3, 5, true, "abc", true },    { 0, 50, true, "a", true },       { 0, 50, false, "   ", true },
+        { 0, 2, false, "   ", false },  { 0, 0, false, "", true },        { 0, 0, true, "x", false },
     };
     for (const Case &c : cases) {
         Form<TStringValidate> form;
@@ -91,9 +91,11 @@ TEST(VerifyButtonTest, TextLengthRules)
         form.button->SetMaxLength(c.maxLength);
         form.button->SetRequired(c.required);
         form.edit->setText(c.text);
-        const QString label = QString("%1..%2 required %3 \"%4\"").arg(c.minLength).arg(c.maxLength).arg(c.required).arg(c.text);
+        const QString label =
+            QString("%1..%2 required %3 \"%4\"").arg(c.minLength).arg(c.maxLength).arg(c.required).arg(c.text);
         EXPECT_EQ(form.button->Validate(), c.valid) << label.toStdString();
-        EXPECT_EQ(form.button->State(), c.valid ? TVerifyButton::vsNormal : TVerifyButton::vsWarning) << label.toStdString();
+        EXPECT_EQ(form.button->State(), c.valid ? TVerifyButton::vsNormal : TVerifyButton::vsWarning)
+            << label.toStdString();
         EXPECT_EQ(form.button->Value(), QString(c.text).length()) << "blanks count: " << label.toStdString();
     }
 }
@@ -110,25 +112,17 @@ TEST(VerifyButtonTest, NumberRulesInTheLocalesNotation)
     };
     const auto en = QLocale::English, de = QLocale::German;
     const Case cases[] = {
-        {en, false, false, false, "  12  ", true, 12},
-        {en, false, false, false, "-3", false, -3},
-        {en, false, true, false, "-3", true, -3},
-        {en, false, false, false, "12.5", false, 12.5},
-        {en, true, false, false, "12.5", true, 12.5},
-        {en, true, false, false, "-12.5", false, -12.5},
-        {en, true, true, false, "-12.5", true, -12.5},
-        {en, true, false, false, "12,5", false, 0},
-        {en, false, false, false, "1,000", false, 0},
-        {en, false, false, false, "2147483648", false, 2147483648.0},
-        {en, false, false, false, "abc", false, 0},
-        {en, false, false, false, "", true, 0},
-        {en, false, false, true, "", false, 0},
-        {en, false, false, true, "   ", false, 0},
-        {de, true, false, false, "12,5", true, 12.5},
-        {de, true, false, false, "12.5", false, 0},
+        { en, false, false, false, "  12  ", true, 12 }, { en, false, false, false, "-3", false, -3 },
+        { en, false, true, false, "-3", true, -3 },      { en, false, false, false, "12.5", false, 12.5 },
+        { en, true, false, false, "12.5", true, 12.5 },  { en, true, false, false, "-12.5", false, -12.5 },
+        { en, true, true, false, "-12.5", true, -12.5 }, { en, true, false, false, "12,5", false, 0 },
+        { en, false, false, false, "1,000", false, 0 },  { en, false, false, false, "2147483648", false, 2147483648.0 },
+        { en, false, false, false, "abc", false, 0 },    { en, false, false, false, "", true, 0 },
+        { en, false, false, true, "", false, 0 },        { en, false, false, true, "   ", false, 0 },
+        { de, true, false, false, "12,5", true, 12.5 },  { de, true, false, false, "12.5", false, 0 },
     };
     for (const Case &c : cases) {
-        LocaleGuard locale{QLocale(c.language)};
+        LocaleGuard locale{ QLocale(c.language) };
         Form<TNumberValidate> form;
         form.button->SetAllowDecimals(c.decimals);
         form.button->SetAllowNegative(c.negative);
@@ -136,7 +130,11 @@ TEST(VerifyButtonTest, NumberRulesInTheLocalesNotation)
         form.edit->setText(c.text);
         const std::string label = QString("%1 decimals %2 negative %3 required %4 \"%5\"")
                                       .arg(QLocale::languageToString(c.language))
-                                      .arg(c.decimals).arg(c.negative).arg(c.required).arg(c.text).toStdString();
+                                      .arg(c.decimals)
+                                      .arg(c.negative)
+                                      .arg(c.required)
+                                      .arg(c.text)
+                                      .toStdString();
         EXPECT_EQ(form.button->Validate(), c.valid) << label;
         EXPECT_EQ(form.button->Value(), c.value) << label;
     }
@@ -153,21 +151,29 @@ TEST(VerifyButtonTest, DateAndWeekRules)
     };
     // 15 March 2024 is day 45366 counted from 30 December 1899.
     const Case cases[] = {
-        {true, false, "0", true, 0},          {true, false, "53", true, 53},
-        {true, false, "54", false, 54},       {true, false, "-1", false, -1},
-        {true, false, "5.5", false, 5.5},     {true, false, "x", false, 0},
-        {true, false, "", true, 0},           {true, true, "", false, 0},
-        {false, false, "3/15/2024", true, 45366}, {false, false, "3/15/24", true, 45366},
-        {false, false, "2/30/2024", false, 0}, {false, false, "15.03.2024", false, 0},
-        {false, false, "", true, 0},          {false, true, "", false, 0},
-        {false, true, " ", false, 0},
+        { true, false, "0", true, 0 },
+        { true, false, "53", true, 53 },
+        { true, false, "54", false, 54 },
+        { true, false, "-1", false, -1 },
+        { true, false, "5.5", false, 5.5 },
+        { true, false, "x", false, 0 },
+        { true, false, "", true, 0 },
+        { true, true, "", false, 0 },
+        { false, false, "3/15/2024", true, 45366 },
+        { false, false, "3/15/24", true, 45366 },
+        { false, false, "2/30/2024", false, 0 },
+        { false, false, "15.03.2024", false, 0 },
+        { false, false, "", true, 0 },
+        { false, true, "", false, 0 },
+        { false, true, " ", false, 0 },
     };
     for (const Case &c : cases) {
         Form<TDateValidate> form;
         form.button->SetWeekNumbers(c.weeks);
         form.button->SetRequired(c.required);
         form.edit->setText(c.text);
-        const std::string label = QString("weeks %1 required %2 \"%3\"").arg(c.weeks).arg(c.required).arg(c.text).toStdString();
+        const std::string label =
+            QString("weeks %1 required %2 \"%3\"").arg(c.weeks).arg(c.required).arg(c.text).toStdString();
         EXPECT_EQ(form.button->Validate(), c.valid) << label;
         EXPECT_EQ(form.button->Value(), c.value) << label;
     }
@@ -179,7 +185,8 @@ TEST(VerifyButtonTest, CheckRules)
     {
         bool required, checked, valid;
     };
-    for (const Case &c : {Case{false, false, true}, Case{false, true, true}, Case{true, false, false}, Case{true, true, true}}) {
+    for (const Case &c : { Case{ false, false, true }, Case{ false, true, true }, Case{ true, false, false },
+                           Case{ true, true, true } }) {
         Form<TCheckValidate> form("CHECKBOX1");
         ASSERT_EQ(form.button->LinkedControl(), form.checkBox);
         form.button->SetRequired(c.required);
@@ -196,8 +203,8 @@ TEST(VerifyButtonTest, BindsOnlyASiblingOfTheGivenName)
         const char *myControl;
         bool bound;
     };
-    for (const Case &c : {Case{"EDIT1", true}, Case{"Edit1", true}, Case{"Edit", false}, Case{"", false},
-                          Case{"Inner", false}}) {
+    for (const Case &c : { Case{ "EDIT1", true }, Case{ "Edit1", true }, Case{ "Edit", false }, Case{ "", false },
+                           Case{ "Inner", false } }) {
         Form<TStringValidate> form(c.myControl);
         // A control of that name one level down is no sibling.
         auto *box = new QWidget(&form);
@@ -286,8 +293,12 @@ TEST(ShortDatesTest, IsoWeekMondays)
         QDate monday;
     };
     const Case cases[] = {
-        {2021, 1, QDate(2021, 1, 4)},   {2025, 1, QDate(2024, 12, 30)}, {2020, 53, QDate(2020, 12, 28)},
-        {2021, 53, QDate()},            {2026, 0, QDate()},             {2026, 10, QDate(2026, 3, 2)},
+        { 2021, 1, QDate(2021, 1, 4) },
+        { 2025, 1, QDate(2024, 12, 30) },
+        { 2020, 53, QDate(2020, 12, 28) },
+        { 2021, 53, QDate() },
+        { 2026, 0, QDate() },
+        { 2026, 10, QDate(2026, 3, 2) },
     };
     for (const Case &c : cases) {
         EXPECT_EQ(IsoWeekMonday(c.year, c.week), c.monday) << c.year << " week " << c.week;
@@ -310,11 +321,11 @@ TEST(DateValidateTest, PickingADayWritesTheDateOrWeekIntoTheEditBox)
     const QDate today = QDate::currentDate();
     const QDate week10 = IsoWeekMonday(today.year(), 10);
     const Case cases[] = {
-        {false, "3/15/2024", QDate(2024, 3, 15), QDate(2024, 3, 20), "3/20/24"},
-        {false, "no date", today, QDate(2024, 1, 1), "1/1/24"},
-        {true, "10", week10, QDate(2021, 1, 3), "53"},
-        {true, "0", today, QDate(2026, 12, 31), "53"},
-        {true, "x", today, QDate(2027, 1, 4), "1"},
+        { false, "3/15/2024", QDate(2024, 3, 15), QDate(2024, 3, 20), "3/20/24" },
+        { false, "no date", today, QDate(2024, 1, 1), "1/1/24" },
+        { true, "10", week10, QDate(2021, 1, 3), "53" },
+        { true, "0", today, QDate(2026, 12, 31), "53" },
+        { true, "x", today, QDate(2027, 1, 4), "1" },
     };
     for (const Case &c : cases) {
         Form<TDateValidate> form;
@@ -357,9 +368,9 @@ TEST(DateValidateTest, CalendarOpensAwayFromTheScreenEdges)
         bool toTheLeft, above;
     };
     const Case cases[] = {
-        {QPoint(20, 20), false, false},
-        {QPoint(screen.width() - 100, 20), true, false},
-        {QPoint(20, screen.height() - 60), false, true},
+        { QPoint(20, 20), false, false },
+        { QPoint(screen.width() - 100, 20), true, false },
+        { QPoint(20, screen.height() - 60), false, true },
     };
     for (const Case &c : cases) {
         Form<TDateValidate> form;

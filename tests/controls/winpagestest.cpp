@@ -16,7 +16,7 @@ protected:
     void SetUp() override
     {
         pages.resize(200, 100);
-        pages.OnChange = [this](TWinPages *, TWinPage *page, int index) { changes.append({page, index}); };
+        pages.OnChange = [this](TWinPages *, TWinPage *page, int index) { changes.append({ page, index }); };
     }
     QStringList Names() const
     {
@@ -40,7 +40,7 @@ TEST_F(WinPagesTest, NewPagesTakeTheFirstFreeNumber)
     EXPECT_EQ(pages.AddPage(false)->objectName(), "Page2");
     pages.DeletePage(first);
     EXPECT_EQ(pages.AddPage(false)->objectName(), "Page1");
-    EXPECT_EQ(Names(), QStringList({"Page2", "Page1"}));
+    EXPECT_EQ(Names(), QStringList({ "Page2", "Page1" }));
     EXPECT_TRUE(changes.isEmpty());
 }
 
@@ -51,18 +51,19 @@ TEST(WinPagesNaming, NewPagesSeeHowTheOthersWereRenamed)
         hundred << QStringLiteral("Page%1").arg(i);
     QStringList hundredButOne = hundred;
     hundredButOne[56] = QStringLiteral("Elsewhere");
-    const struct {
+    const struct
+    {
         const char *name;
         QStringList renamedTo; // one page per name, renamed so after it was added
         QString next;
     } cases[] = {
-        {"renamed away: its number is free", {"Intro"}, "Page1"},
-        {"names compare without regard to case", {"PAGE1"}, "Page2"},
-        {"a number written otherwise is no number", {"Page01", "Page2x"}, "Page1"},
-        {"swapped numbers", {"Page2", "Page1"}, "Page3"},
-        {"a name given twice over", {"Page1", "Page1"}, "Page2"},
-        {"all of 1 to 100 taken", hundred, "Page101"},
-        {"the one free number among a hundred", hundredButOne, "Page57"},
+        { "renamed away: its number is free", { "Intro" }, "Page1" },
+        { "names compare without regard to case", { "PAGE1" }, "Page2" },
+        { "a number written otherwise is no number", { "Page01", "Page2x" }, "Page1" },
+        { "swapped numbers", { "Page2", "Page1" }, "Page3" },
+        { "a name given twice over", { "Page1", "Page1" }, "Page2" },
+        { "all of 1 to 100 taken", hundred, "Page101" },
+        { "the one free number among a hundred", hundredButOne, "Page57" },
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.name);
@@ -80,7 +81,7 @@ TEST(WinPagesNaming, NewPagesSeeHowTheOthersWereRenamed)
     TWinPages pages;
     TWinPage *first = pages.AddPage(false);
     TWinPage *second = pages.AddPage(false);
-    pages.SetPageOrder({second});
+    pages.SetPageOrder({ second });
     EXPECT_EQ(pages.AddPage(false)->objectName(), "Page3");
     delete first;
     EXPECT_EQ(pages.AddPage(false)->objectName(), "Page1");
@@ -95,7 +96,7 @@ TEST_F(WinPagesTest, ActivationShowsOnePageAndReportsOnce)
     EXPECT_FALSE(b->isHidden());
     EXPECT_EQ(b->geometry(), pages.rect());
 
-    for (int index : {-1, 2, 1})
+    for (int index : { -1, 2, 1 })
         pages.SetActivePageIndex(index);
     pages.SetActivePage(nullptr);
     EXPECT_EQ(changes.size(), 1) << "out of range, none, or the active page: no event";
@@ -113,7 +114,7 @@ TEST_F(WinPagesTest, StructuralChangesLeaveNoActivePage)
     TWinPage *c = pages.AddPage(false);
 
     pages.MovePage(0, 2);
-    EXPECT_EQ(Names(), QStringList({"Page2", "Page3", "Page1"}));
+    EXPECT_EQ(Names(), QStringList({ "Page2", "Page3", "Page1" }));
     EXPECT_EQ(pages.ActivePage(), nullptr);
     EXPECT_EQ(pages.ActivePageIndex(), -1);
 
@@ -122,7 +123,7 @@ TEST_F(WinPagesTest, StructuralChangesLeaveNoActivePage)
     for (const auto &entry : pages.GetPageCaptions())
         order << entry.second;
     pages.SetPageOrder(order);
-    EXPECT_EQ(Names(), QStringList({"Page2", "Page3", "Page1"}));
+    EXPECT_EQ(Names(), QStringList({ "Page2", "Page3", "Page1" }));
     EXPECT_EQ(pages.ActivePageIndex(), -1);
 
     pages.SetActivePage(c);
@@ -145,7 +146,7 @@ TEST_F(WinPagesTest, ClicksOnPagesReachTheContainer)
     int clicks = 0;
     QPoint pressedAt;
     pages.OnClick = [&](QObject *sender) { clicks += sender == &pages; };
-    pages.OnMouseDown = [&](QObject *, Qt::MouseButton, Qt::KeyboardModifiers, int x, int y) { pressedAt = {x, y}; };
+    pages.OnMouseDown = [&](QObject *, Qt::MouseButton, Qt::KeyboardModifiers, int x, int y) { pressedAt = { x, y }; };
     QTest::mouseClick(page, Qt::LeftButton, {}, QPoint(12, 7));
     EXPECT_EQ(clicks, 1);
     EXPECT_EQ(pressedAt, QPoint(12, 7));
@@ -176,7 +177,7 @@ TEST_F(WinPagesTest, TabKeysFollowTheTabOrderNumbers)
     auto *container = new TWinPages(&window);
     TWinPage *page = container->AddPage(true);
     QList<QLineEdit *> edits;
-    for (int order : {2, 0, 1}) {
+    for (int order : { 2, 0, 1 }) {
         edits << new QLineEdit(page);
         SetTabOrder(edits.last(), order);
     }
@@ -196,7 +197,7 @@ TEST(DynMenuTest, RebuildsItsItemsOnEveryPopup)
     TDynMenu menu;
     menu.addAction("fixed");
     menu.DynStart = 1;
-    menu.ItemTexts = {"a", "b", "c"};
+    menu.ItemTexts = { "a", "b", "c" };
     int clicked = -2;
     menu.OnClick = [&](QObject *) { clicked = menu.ClickedIndex; };
     for (int round = 0; round < 3; ++round) {

@@ -17,22 +17,25 @@ namespace {
 
 constexpr QRgb Red = 0xFFFF0000;
 constexpr QRgb Blue = 0xFF0000FF;
-const QPoint OnFixedShape(30, 25);    // the red shape that lies on the second page
+const QPoint OnFixedShape(30, 25); // the red shape that lies on the second page
 const QPoint OnFloatingShape(120, 25); // the blue shape that follows the shown page
 
 // Three pages; the blue shape floats, the red one lies on the second page.
 QByteArray ThreePageForm(int width, int height, const QByteArray &title = "Three")
 {
     return "<?xml version=\"1.0\" encoding=\"windows-1252\"?>\r\n<VxForm Version=\"1.0\">"
-           "<Information><Title>" + title + "</Title><ID>ABCDEFGHIJ</ID></Information>"
-           "<GUI Width=\"" + QByteArray::number(width) + "\" Height=\"" + QByteArray::number(height - 12) +
-           "\"><Pages>"
-           "<First Caption=\"One\"><VxShape1 Class=\"TVxShape\" Left=\"100\" Top=\"10\" Width=\"40\" Height=\"30\" "
-           "Float=\"True\"><Shape>2</Shape><ShapeColor>$00FF0000</ShapeColor></VxShape1></First>"
-           "<Second Caption=\"Two\"><VxShape2 Class=\"TVxShape\" Left=\"10\" Top=\"10\" Width=\"40\" Height=\"30\" "
-           "Float=\"False\"><Shape>2</Shape><ShapeColor>$000000FF</ShapeColor></VxShape2></Second>"
-           "<Third Caption=\"Three\"/>"
-           "</Pages></GUI></VxForm>\r\n";
+           "<Information><Title>"
+        + title
+        + "</Title><ID>ABCDEFGHIJ</ID></Information>"
+          "<GUI Width=\""
+        + QByteArray::number(width) + "\" Height=\"" + QByteArray::number(height - 12)
+        + "\"><Pages>"
+          "<First Caption=\"One\"><VxShape1 Class=\"TVxShape\" Left=\"100\" Top=\"10\" Width=\"40\" Height=\"30\" "
+          "Float=\"True\"><Shape>2</Shape><ShapeColor>$00FF0000</ShapeColor></VxShape1></First>"
+          "<Second Caption=\"Two\"><VxShape2 Class=\"TVxShape\" Left=\"10\" Top=\"10\" Width=\"40\" Height=\"30\" "
+          "Float=\"False\"><Shape>2</Shape><ShapeColor>$000000FF</ShapeColor></VxShape2></Second>"
+          "<Third Caption=\"Three\"/>"
+          "</Pages></GUI></VxForm>\r\n";
 }
 
 class FormPrinterTest : public testing::Test
@@ -51,7 +54,7 @@ protected:
     PdfFacts PrintWithButton(bool selection)
     {
         const QString pdf = dir.filePath("form.pdf");
-        TestDialogs().QueuePrintAnswer({true, pdf, selection});
+        TestDialogs().QueuePrintAnswer({ true, pdf, selection });
         QTest::mouseClick(frame.VxInternalPrintButton, Qt::LeftButton);
         return InspectPdf(pdf);
     }
@@ -78,11 +81,11 @@ TEST_P(PrintOrientationTest, EveryPageThenTheInformationSheet)
 
     const PdfFacts pdf = PrintWithButton(false);
     ASSERT_EQ(pdf.pages, 4);
-    EXPECT_EQ(pdf.pageSize.width() > pdf.pageSize.height(), GetParam().landscape) << pdf.pageSize.width() << "x"
-                                                                                   << pdf.pageSize.height();
+    EXPECT_EQ(pdf.pageSize.width() > pdf.pageSize.height(), GetParam().landscape)
+        << pdf.pageSize.width() << "x" << pdf.pageSize.height();
     ASSERT_EQ(pdf.pageTexts.size(), 4);
-    const QString headers[] = {"Three : One - 1 / 4 - ", "Three : Two - 2 / 4 - ", "Three : Three - 3 / 4 - ",
-                               "Three : Information - 4 / 4 - "};
+    const QString headers[] = { "Three : One - 1 / 4 - ", "Three : Two - 2 / 4 - ", "Three : Three - 3 / 4 - ",
+                                "Three : Information - 4 / 4 - " };
     for (int i = 0; i < 4; ++i) {
         const QString text = pdf.pageTexts[i].trimmed();
         EXPECT_TRUE(text.startsWith(headers[i]) && text.size() > headers[i].size()) << text.toStdString();
@@ -97,8 +100,8 @@ TEST_P(PrintOrientationTest, EveryPageThenTheInformationSheet)
 }
 
 INSTANTIATE_TEST_SUITE_P(Forms, PrintOrientationTest,
-                         testing::Values(OrientationCase{600, 400, true}, OrientationCase{400, 600, false},
-                                         OrientationCase{500, 500, false}));
+                         testing::Values(OrientationCase{ 600, 400, true }, OrientationCase{ 400, 600, false },
+                                         OrientationCase{ 500, 500, false }));
 
 TEST_F(FormPrinterTest, SelectionPrintsThePageShown)
 {
@@ -173,11 +176,12 @@ TEST_F(FormPrinterTest, FloatingElementsAppearOnlyOnThePageTheyLieOn)
     Load(400, 600);
     TFormPrinter printer(frame);
     QImage bitmap(frame.width(), frame.height(), QImage::Format_RGB32);
-    const struct {
+    const struct
+    {
         int shown, painted;
         bool red, blue;
-    } cases[] = {{0, 0, false, true}, {0, 1, true, false}, {0, 2, false, false},
-                 {2, 0, false, false}, {2, 1, true, false}, {2, 2, false, true}};
+    } cases[] = { { 0, 0, false, true },  { 0, 1, true, false }, { 0, 2, false, false },
+                  { 2, 0, false, false }, { 2, 1, true, false }, { 2, 2, false, true } };
     for (const auto &c : cases) {
         frame.SetActivePageIndex(c.shown);
         printer.PaintPage(c.painted, bitmap);
@@ -189,16 +193,17 @@ TEST_F(FormPrinterTest, FloatingElementsAppearOnlyOnThePageTheyLieOn)
 
 TEST(FitRectTest, KeepsTheCornerAndTheBitmapsProportions)
 {
-    const struct {
+    const struct
+    {
         QRect rect;
         int width, height;
         QRect fitted;
     } cases[] = {
-        {QRect(10, 20, 1000, 500), 100, 100, QRect(10, 20, 500, 500)},
-        {QRect(10, 20, 1000, 500), 400, 100, QRect(10, 20, 1000, 250)},
-        {QRect(0, 0, 300, 300), 3, 7, QRect(0, 0, 128, 300)},
-        {QRect(0, 0, 300, 300), 0, 7, QRect(0, 0, 300, 300)},
-        {QRect(0, 0, 300, 300), 7, -1, QRect(0, 0, 300, 300)},
+        { QRect(10, 20, 1000, 500), 100, 100, QRect(10, 20, 500, 500) },
+        { QRect(10, 20, 1000, 500), 400, 100, QRect(10, 20, 1000, 250) },
+        { QRect(0, 0, 300, 300), 3, 7, QRect(0, 0, 128, 300) },
+        { QRect(0, 0, 300, 300), 0, 7, QRect(0, 0, 300, 300) },
+        { QRect(0, 0, 300, 300), 7, -1, QRect(0, 0, 300, 300) },
     };
     for (const auto &c : cases) {
         QRect rect = c.rect;

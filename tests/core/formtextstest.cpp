@@ -21,8 +21,8 @@ QByteArray Template(const QByteArray &inner)
 
 QByteArray OnePage(const QByteArray &elements, const QByteArray &reply = {}, const QByteArray &caption = "One")
 {
-    return Template("<GUI Width=\"300\" Height=\"200\"><Pages><Page1 Caption=\"" + caption + "\">" + elements +
-                    "</Page1></Pages></GUI><Reply>" + reply + "</Reply>");
+    return Template("<GUI Width=\"300\" Height=\"200\"><Pages><Page1 Caption=\"" + caption + "\">" + elements
+                    + "</Page1></Pages></GUI><Reply>" + reply + "</Reply>");
 }
 
 class FormTextsTest : public testing::Test
@@ -50,32 +50,35 @@ protected:
 TEST_F(FormTextsTest, TabsAndLineBreaksSurviveSaveAndLoad)
 {
     const QByteArray breaks(Breaks);
-    const struct {
+    const struct
+    {
         const char *name;
         QByteArray form;
         QByteArray written; // how the first save holds the value
     } cases[] = {
-        {"title", Template("<Information><Title>" + breaks + "</Title></Information>"),
-         "<Title>a\tb\r\nc\nd</Title>"},
-        {"message", Template("<Information><Message>" + breaks + "</Message></Information>"),
-         "<Message>a\tb\r\nc\nd</Message>"},
-        {"page caption", OnePage({}, {}, breaks), "Caption=\"a\tb\r\nc\nd\""},
-        {"label caption", OnePage("<L1 Class=\"TVxLabel\"><Caption>" + breaks + "</Caption></L1>"),
-         "<Caption>a\tb\r\nc\nd</Caption>"},
-        {"caption box", OnePage("<C1 Class=\"TVxCaption\"><Caption>" + breaks + "</Caption></C1>"),
-         "<Caption>a\tb\r\nc\nd</Caption>"},
-        {"hint", OnePage("<E1 Class=\"TVxEdit\"><Hint>" + breaks + "</Hint></E1>"), "<Hint>a\tb\r\nc\nd</Hint>"},
-        {"mail body", OnePage("<M1 Class=\"TVxSendMail\"><Body>" + breaks + "</Body></M1>"),
-         "<Body>a\tb\r\nc\nd</Body>"},
-        {"mail result message", OnePage("<M1 Class=\"TVxSendMail\"><ResultMessage>" + breaks + "</ResultMessage></M1>"),
-         "<ResultMessage>a\tb\r\nc\nd</ResultMessage>"},
-        {"grid column title",
-         OnePage("<G1 Class=\"TVxGrid\"><Columns><Column0 Title=\"" + breaks + "\"/></Columns></G1>"),
-         "Title=\"a\tb\r\nc\nd\""},
-        {"grid cell", OnePage("<G1 Class=\"TVxGrid\"><Columns><Column0/></Columns></G1>",
-                              "<G1><Row1><Column0>" + breaks + "</Column0></Row1></G1>"),
-         "<Column0>a\tb\r\nc\nd</Column0>"},
-        {"memo", OnePage("<M1 Class=\"TVxMemo\"/>", "<M1><Text>a&#13;&#10;b</Text></M1>"), "<Text>a\r\nb</Text>"},
+        { "title", Template("<Information><Title>" + breaks + "</Title></Information>"),
+          "<Title>a\tb\r\nc\nd</Title>" },
+        { "message", Template("<Information><Message>" + breaks + "</Message></Information>"),
+          "<Message>a\tb\r\nc\nd</Message>" },
+        { "page caption", OnePage({}, {}, breaks), "Caption=\"a\tb\r\nc\nd\"" },
+        { "label caption", OnePage("<L1 Class=\"TVxLabel\"><Caption>" + breaks + "</Caption></L1>"),
+          "<Caption>a\tb\r\nc\nd</Caption>" },
+        { "caption box", OnePage("<C1 Class=\"TVxCaption\"><Caption>" + breaks + "</Caption></C1>"),
+          "<Caption>a\tb\r\nc\nd</Caption>" },
+        { "hint", OnePage("<E1 Class=\"TVxEdit\"><Hint>" + breaks + "</Hint></E1>"), "<Hint>a\tb\r\nc\nd</Hint>" },
+        { "mail body", OnePage("<M1 Class=\"TVxSendMail\"><Body>" + breaks + "</Body></M1>"),
+          "<Body>a\tb\r\nc\nd</Body>" },
+        { "mail result message",
+          OnePage("<M1 Class=\"TVxSendMail\"><ResultMessage>" + breaks + "</ResultMessage></M1>"),
+          "<ResultMessage>a\tb\r\nc\nd</ResultMessage>" },
+        { "grid column title",
+          OnePage("<G1 Class=\"TVxGrid\"><Columns><Column0 Title=\"" + breaks + "\"/></Columns></G1>"),
+          "Title=\"a\tb\r\nc\nd\"" },
+        { "grid cell",
+          OnePage("<G1 Class=\"TVxGrid\"><Columns><Column0/></Columns></G1>",
+                  "<G1><Row1><Column0>" + breaks + "</Column0></Row1></G1>"),
+          "<Column0>a\tb\r\nc\nd</Column0>" },
+        { "memo", OnePage("<M1 Class=\"TVxMemo\"/>", "<M1><Text>a&#13;&#10;b</Text></M1>"), "<Text>a\r\nb</Text>" },
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.name);

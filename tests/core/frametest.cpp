@@ -24,15 +24,15 @@ const QString CannotRead = QString::fromLatin1(TFormInfo::CannotReadMessage);
 // A readable template with the given blocks inside the root.
 QByteArray Template(const QByteArray &inner, const QByteArray &version = "1.0")
 {
-    return "<?xml version=\"1.0\" encoding=\"windows-1252\"?>\r\n<VxForm Version=\"" + version + "\">\r\n" + inner +
-           "</VxForm>\r\n";
+    return "<?xml version=\"1.0\" encoding=\"windows-1252\"?>\r\n<VxForm Version=\"" + version + "\">\r\n" + inner
+        + "</VxForm>\r\n";
 }
 
-const QByteArray ThreePages =
-    "<Information><Title>Three</Title><ID>ABCDEFGHIJ</ID></Information>"
-    "<GUI Width=\"400\" Height=\"200\"><Pages>"
-    "<First Caption=\"One\" Color=\"$000000FF\"/><Second Caption=\"Two\"/><Third Caption=\"Three\" Color=\"$80000005\"/>"
-    "</Pages></GUI>";
+const QByteArray ThreePages = "<Information><Title>Three</Title><ID>ABCDEFGHIJ</ID></Information>"
+                              "<GUI Width=\"400\" Height=\"200\"><Pages>"
+                              "<First Caption=\"One\" Color=\"$000000FF\"/><Second Caption=\"Two\"/><Third "
+                              "Caption=\"Three\" Color=\"$80000005\"/>"
+                              "</Pages></GUI>";
 
 class FrameTest : public testing::Test
 {
@@ -86,7 +86,7 @@ TEST_F(FrameTest, LoadBuildsPagesAndShowsTheFirst)
     EXPECT_EQ(frame.Page(1)->Color(), clWhite) << "a page without colour takes the frame's";
     EXPECT_EQ(frame.Page(2)->Color(), clWindow);
     EXPECT_EQ(frame.size(), QSize(400, 200 + TVxFrame::TopPanelHeight));
-    EXPECT_EQ(frame.VxInternalPagesMenu->ItemTexts, QStringList({"One", "Two", "Three"}));
+    EXPECT_EQ(frame.VxInternalPagesMenu->ItemTexts, QStringList({ "One", "Two", "Three" }));
     EXPECT_EQ(frame.Info.ValueOf("Title"), "Three");
     EXPECT_EQ(frame.Info.ValueOf("ID"), "ABCDEFGHIJ") << "a form's own ID is kept";
     EXPECT_FALSE(frame.IsModified());
@@ -104,9 +104,7 @@ TEST_F(FrameTest, GuiWithoutSizeGivesTheDefaultFrame)
 TEST_F(FrameTest, PagesButtonCountsPages)
 {
     // The page counter is drawn over the button; read it back from a rendering.
-    auto counterImage = [this] {
-        return frame.VxInternalPagesButton->grab().toImage();
-    };
+    auto counterImage = [this] { return frame.VxInternalPagesButton->grab().toImage(); };
     const QImage empty = counterImage();
     Load(Template(ThreePages));
     frame.SetActivePageIndex(1);
@@ -138,19 +136,24 @@ TEST_F(FrameTest, TopPanelTakesTheActivePageColour)
 
 TEST_F(FrameTest, ReadingProblemsAreReportedAfterTheLoad)
 {
-    const struct {
+    const struct
+    {
         const char *name;
         QByteArray bytes;
         TFormFileFlags flags;
         int pages;
     } cases[] = {
-        {"newer version", Template(ThreePages, "2.0"), ffPlain, 3},
-        {"no version", QByteArray(Template(ThreePages)).replace(" Version=\"1.0\"", ""), ffPlain, 3},
-        {"template read as a form", Template(ThreePages), 0, 0},
-        {"unknown element class",
-         Template("<GUI><Pages><Page1><Odd Class=\"TVxNoSuchThing\"/><Box Class=\"VxTestBox\"/></Page1></Pages></GUI>"), ffPlain, 1},
-        {"class outside the prefix", Template("<GUI><Pages><Page1><Odd Class=\"TEdit\"/></Page1></Pages></GUI>"), ffPlain, 1},
-        {"lower-case t", Template("<GUI><Pages><Page1><Odd Class=\"tVxTestBox\"/></Page1></Pages></GUI>"), ffPlain, 1},
+        { "newer version", Template(ThreePages, "2.0"), ffPlain, 3 },
+        { "no version", QByteArray(Template(ThreePages)).replace(" Version=\"1.0\"", ""), ffPlain, 3 },
+        { "template read as a form", Template(ThreePages), 0, 0 },
+        { "unknown element class",
+          Template(
+              "<GUI><Pages><Page1><Odd Class=\"TVxNoSuchThing\"/><Box Class=\"VxTestBox\"/></Page1></Pages></GUI>"),
+          ffPlain, 1 },
+        { "class outside the prefix", Template("<GUI><Pages><Page1><Odd Class=\"TEdit\"/></Page1></Pages></GUI>"),
+          ffPlain, 1 },
+        { "lower-case t", Template("<GUI><Pages><Page1><Odd Class=\"tVxTestBox\"/></Page1></Pages></GUI>"), ffPlain,
+          1 },
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.name);
@@ -186,8 +189,8 @@ TEST_F(FrameTest, ElementsAreCreatedByClassName)
 
 TEST_F(FrameTest, InvalidElementNameStopsTheLoadAndKeepsTheFrameUsable)
 {
-    for (const QByteArray &page : {QByteArray("<Page1><A Class=\"VxTestBox\"/><a Class=\"VxTestBox\"/></Page1>"),
-                                   QByteArray("<Page1/><page1/>")}) {
+    for (const QByteArray &page : { QByteArray("<Page1><A Class=\"VxTestBox\"/><a Class=\"VxTestBox\"/></Page1>"),
+                                    QByteArray("<Page1/><page1/>") }) {
         EXPECT_THROW(Load(Template("<GUI><Pages>" + page + "</Pages></GUI>")), EVxError);
         EXPECT_FALSE(frame.Loading());
     }
@@ -204,11 +207,10 @@ TEST_F(FrameTest, MalformedXmlThrows)
 
 TEST_F(FrameTest, TemplateRoundTripsThroughSave)
 {
-    const QByteArray form = Template(
-        "  <Information>\r\n"
-        "    <Title>T &amp; &apos;q&apos;</Title>\r\n"
-        "    <Custom>kept</Custom>\r\n"
-        "  </Information>\r\n");
+    const QByteArray form = Template("  <Information>\r\n"
+                                     "    <Title>T &amp; &apos;q&apos;</Title>\r\n"
+                                     "    <Custom>kept</Custom>\r\n"
+                                     "  </Information>\r\n");
     frame.SetDesigning(true);
     Load(form);
     const QByteArray saved = Save(ffTemplate);
@@ -230,24 +232,27 @@ TEST_F(FrameTest, SaveWritesTheDocumentedBlocks)
     EXPECT_EQ(frame.PageCount(), 1);
 
     const QByteArray layout = Save(ffLayout | ffPlain);
-    EXPECT_EQ(layout, "<?xml version=\"1.0\" encoding=\"windows-1252\"?>\r\n"
-                      "<VxForm Version=\"1.0\">\r\n"
-                      "  <GUI Width=\"300\" Height=\"100\">\r\n"
-                      "    <Pages>\r\n"
-                      "      <P1 Caption=\"A\" Color=\"$00FFFFFF\"></P1>\r\n"
-                      "    </Pages>\r\n"
-                      "  </GUI>\r\n"
-                      "</VxForm>\r\n");
+    EXPECT_EQ(layout,
+              "<?xml version=\"1.0\" encoding=\"windows-1252\"?>\r\n"
+              "<VxForm Version=\"1.0\">\r\n"
+              "  <GUI Width=\"300\" Height=\"100\">\r\n"
+              "    <Pages>\r\n"
+              "      <P1 Caption=\"A\" Color=\"$00FFFFFF\"></P1>\r\n"
+              "    </Pages>\r\n"
+              "  </GUI>\r\n"
+              "</VxForm>\r\n");
 
     const QByteArray reply = Save(ffValues | ffInformation | ffPlain);
     EXPECT_NOT_CONTAINS(reply, "<GUI") << "flags 14 write no layout";
-    EXPECT_TRUE(reply.startsWith("<?xml version=\"1.0\" encoding=\"windows-1252\"?>\r\n<VxForm Version=\"1.0\">\r\n  <Information>\r\n"));
+    EXPECT_TRUE(reply.startsWith(
+        "<?xml version=\"1.0\" encoding=\"windows-1252\"?>\r\n<VxForm Version=\"1.0\">\r\n  <Information>\r\n"));
 
     QByteArray compressed = Save(ffForm);
     ASSERT_GE(compressed.size(), 2);
     EXPECT_EQ(quint8(compressed[0]), 0x78);
     ASSERT_TRUE(TZipper::Decompress(compressed));
-    EXPECT_TRUE(compressed.startsWith("<?xml version=\"1.0\" encoding=\"windows-1252\"?>\n<VxForm Version=\"1.0\"><Information>"));
+    EXPECT_TRUE(compressed.startsWith(
+        "<?xml version=\"1.0\" encoding=\"windows-1252\"?>\n<VxForm Version=\"1.0\"><Information>"));
     EXPECT_CONTAINS(compressed, "<P1 Caption=\"A\" Color=\"$00FFFFFF\"/>");
     EXPECT_TRUE(compressed.endsWith("</VxForm>\n"));
 }
@@ -278,21 +283,28 @@ TEST_F(FrameTest, TextListHoldsOneLinePerText)
 TEST_F(FrameTest, ReplyFileName)
 {
     frame.Info.SetValue("ID", "0123456789");
-    const struct { const char *ext, *expected; } cases[] = {
-        {"vxf", "vxform-0123456789.vxf"}, {".vxf", "vxform-0123456789.vxf"}, {"", "vxform-0123456789"}};
+    const struct
+    {
+        const char *ext, *expected;
+    } cases[] = { { "vxf", "vxform-0123456789.vxf" },
+                  { ".vxf", "vxform-0123456789.vxf" },
+                  { "", "vxform-0123456789" } };
     for (const auto &c : cases)
         EXPECT_EQ(frame.ReplyFileName(c.ext), c.expected) << c.ext;
 }
 
 TEST_F(FrameTest, DisplayTitleTakesTheFirstNonEmptyName)
 {
-    const struct { const char *title, *name, *fileName, *id, *expected; } cases[] = {
-        {"T", "N", "/a/f.vxf", "I", "T"},
-        {"", "N", "/a/f.vxf", "I", "N"},
-        {"", "", "/a/f.vxf", "I", "f.vxf"},
-        {"", "", "C:\\forms\\w.vxf", "I", "w.vxf"},
-        {"", "", "", "I", "I"},
-        {"", "", "", "", "No name"},
+    const struct
+    {
+        const char *title, *name, *fileName, *id, *expected;
+    } cases[] = {
+        { "T", "N", "/a/f.vxf", "I", "T" },
+        { "", "N", "/a/f.vxf", "I", "N" },
+        { "", "", "/a/f.vxf", "I", "f.vxf" },
+        { "", "", "C:\\forms\\w.vxf", "I", "w.vxf" },
+        { "", "", "", "I", "I" },
+        { "", "", "", "", "No name" },
     };
     for (const auto &c : cases) {
         frame.Info.SetValue("Title", c.title);
@@ -305,7 +317,8 @@ TEST_F(FrameTest, DisplayTitleTakesTheFirstNonEmptyName)
 
 TEST_F(FrameTest, LinksKeepStackingOrderAndLeaveWithTheirElement)
 {
-    Load(Template("<GUI><Pages><Page1><A Class=\"VxTestBox\"/><B Class=\"VxTestBox\"/><C Class=\"VxTestBox\"/></Page1></Pages></GUI>"));
+    Load(Template("<GUI><Pages><Page1><A Class=\"VxTestBox\"/><B Class=\"VxTestBox\"/><C "
+                  "Class=\"VxTestBox\"/></Page1></Pages></GUI>"));
     auto order = [this] {
         QStringList names;
         for (TXMLLink *link : frame.Links())
@@ -364,10 +377,11 @@ TEST_F(FrameTest, ModifiedStateComesFromFrameAndLinks)
 
 TEST_F(FrameTest, ValidateAllAsksEveryLink)
 {
-    Load(Template("<GUI><Pages><Page1><A Class=\"VxTestBox\"/><B Class=\"VxTestBox\"/><C Class=\"VxTestBox\"/></Page1></Pages></GUI>"));
+    Load(Template("<GUI><Pages><Page1><A Class=\"VxTestBox\"/><B Class=\"VxTestBox\"/><C "
+                  "Class=\"VxTestBox\"/></Page1></Pages></GUI>"));
     Box("A")->Valid = false;
     EXPECT_FALSE(frame.ValidateAll());
-    for (const char *name : {"A", "B", "C"})
+    for (const char *name : { "A", "B", "C" })
         EXPECT_EQ(Box(name)->ValidateCalls, 1) << name;
     Box("A")->Valid = true;
     EXPECT_TRUE(frame.ValidateAll());
@@ -375,7 +389,8 @@ TEST_F(FrameTest, ValidateAllAsksEveryLink)
 
 TEST_F(FrameTest, FloatingElementsFollowTheShownPage)
 {
-    Load(Template("<GUI><Pages><P1/><P2/><P3><F Class=\"VxTestBox\" Float=\"True\" Left=\"9\"/><S Class=\"VxTestBox\"/></P3></Pages></GUI>"));
+    Load(Template("<GUI><Pages><P1/><P2/><P3><F Class=\"VxTestBox\" Float=\"True\" Left=\"9\"/><S "
+                  "Class=\"VxTestBox\"/></P3></Pages></GUI>"));
     EXPECT_EQ(Box("F")->parentWidget(), frame.Page(0)) << "a floating element saved under page 3 appears on page 1";
     frame.SetActivePageIndex(1);
     EXPECT_EQ(Box("F")->parentWidget(), frame.Page(1));
@@ -397,7 +412,7 @@ TEST_F(FrameTest, LoadFromFileRaisesItsEventsAtTheEnd)
     frame.OnFormLoaded = [&](TVxFrame *) { events << "loaded"; };
     frame.LoadFromFile(fileName);
     ASSERT_GE(events.size(), 3);
-    EXPECT_EQ(events.mid(events.size() - 3), QStringList({"page", "info", "loaded"}));
+    EXPECT_EQ(events.mid(events.size() - 3), QStringList({ "page", "info", "loaded" }));
     EXPECT_EQ(events.count("loaded"), 1);
     EXPECT_EQ(frame.Info.ValueOf("FileName"), fileName);
 
@@ -408,7 +423,7 @@ TEST_F(FrameTest, LoadFromFileRaisesItsEventsAtTheEnd)
     frame.LoadFromFile(other);
     EXPECT_EQ(frame.PageCount(), 3);
     EXPECT_EQ(frame.Info.ValueOf("FileName"), other);
-    EXPECT_EQ(events.mid(events.size() - 3), QStringList({"page", "info", "loaded"}));
+    EXPECT_EQ(events.mid(events.size() - 3), QStringList({ "page", "info", "loaded" }));
 
     EXPECT_THROW(frame.LoadFromFile(dir.filePath("missing.vxf")), EVxError);
     EXPECT_EQ(frame.PageCount(), 3);
@@ -423,7 +438,7 @@ TEST_F(FrameTest, FailedSaveLeavesThePreviousFile)
     Box("A")->Value = "throw"; // its link fails half-way through the save
     EXPECT_THROW(frame.SaveToFile(fileName, ffForm), EVxError);
     EXPECT_EQ(ReadFileBytes(fileName), "previous");
-    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files), QStringList({"form.vxf"})) << "no temporary file is left";
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files), QStringList({ "form.vxf" })) << "no temporary file is left";
     EXPECT_THROW(frame.SaveToFile(dir.filePath("no/such/folder/form.vxf"), ffForm), EVxError);
 }
 
@@ -473,12 +488,18 @@ TEST_F(FrameTest, SaveStampsOnlyChangedForms)
 
 TEST_F(FrameTest, StartupMessageKinds)
 {
-    const struct { const char *info; const char *text; TMsgDlgType type; } cases[] = {
-        {"<ExpiresAt>2001-01-01</ExpiresAt><Message>Hi</Message>", "This form has expired", TMsgDlgType::Error},
-        {"<ExpiresAt> 2001-01-01 </ExpiresAt><ExpireMessage>Gone</ExpireMessage>", "Gone", TMsgDlgType::Error},
-        {"<ExpiresAt>2999-01-01</ExpiresAt><Message>Hi</Message><MessageType>stop</MessageType>", "Hi", TMsgDlgType::Error},
-        {"<Message>Hi</Message><MessageType>IMPORTANT</MessageType>", "Hi", TMsgDlgType::Warning},
-        {"<Message>Hi</Message><MessageType>Note</MessageType>", "Hi", TMsgDlgType::Information},
+    const struct
+    {
+        const char *info;
+        const char *text;
+        TMsgDlgType type;
+    } cases[] = {
+        { "<ExpiresAt>2001-01-01</ExpiresAt><Message>Hi</Message>", "This form has expired", TMsgDlgType::Error },
+        { "<ExpiresAt> 2001-01-01 </ExpiresAt><ExpireMessage>Gone</ExpireMessage>", "Gone", TMsgDlgType::Error },
+        { "<ExpiresAt>2999-01-01</ExpiresAt><Message>Hi</Message><MessageType>stop</MessageType>", "Hi",
+          TMsgDlgType::Error },
+        { "<Message>Hi</Message><MessageType>IMPORTANT</MessageType>", "Hi", TMsgDlgType::Warning },
+        { "<Message>Hi</Message><MessageType>Note</MessageType>", "Hi", TMsgDlgType::Information },
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.info);
@@ -536,7 +557,7 @@ TEST_F(FrameTest, ResetAndResetSize)
     TWinPage *page = frame.AddPage(true);
     EXPECT_EQ(page->objectName(), "Page1");
     EXPECT_EQ(frame.ActivePage(), page);
-    EXPECT_EQ(frame.VxInternalPagesMenu->ItemTexts, QStringList({"Page1"}));
+    EXPECT_EQ(frame.VxInternalPagesMenu->ItemTexts, QStringList({ "Page1" }));
 }
 
 } // namespace

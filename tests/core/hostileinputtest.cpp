@@ -27,8 +27,8 @@ QByteArray Template(const QByteArray &inner)
 
 QByteArray OnePage(const QByteArray &elements, const QByteArray &reply = {})
 {
-    return Template("<GUI Width=\"300\" Height=\"200\"><Pages><Page1 Caption=\"One\">" + elements +
-                    "</Page1></Pages></GUI><Reply>" + reply + "</Reply>");
+    return Template("<GUI Width=\"300\" Height=\"200\"><Pages><Page1 Caption=\"One\">" + elements
+                    + "</Page1></Pages></GUI><Reply>" + reply + "</Reply>");
 }
 
 QByteArray Nested(const QByteArray &name, int depth, const QByteArray &innermost = {})
@@ -75,21 +75,22 @@ protected:
 
 TEST_F(HostileInputTest, DamagedElementsStopTheLoadWithTheirMessage)
 {
-    const struct {
+    const struct
+    {
         const char *name;
         QByteArray form;
         QString message;
     } cases[] = {
-        {"required integer that is text", OnePage("<A1 Class=\"TVxAttach\"><MaxSize>lots</MaxSize></A1>"),
-         "'lots' is not a valid integer value"},
-        {"2 GB does not fit a size", OnePage("<A1 Class=\"TVxAttach\"><MaxSize>2147483648</MaxSize></A1>"),
-         "'2147483648' is not a valid integer value"},
-        {"name with a hyphen", OnePage("<my-edit Class=\"TVxEdit\"/>"),
-         "Component name \"my-edit\" is not a valid identifier"},
-        {"name with a dot", OnePage("<Edit.1 Class=\"TVxEdit\"/>"),
-         "Component name \"Edit.1\" is not a valid identifier"},
-        {"name of a letter outside ASCII", OnePage("<\xC4rger Class=\"TVxEdit\"/>"),
-         QString::fromUtf8("Component name \"\xC3\x84rger\" is not a valid identifier")},
+        { "required integer that is text", OnePage("<A1 Class=\"TVxAttach\"><MaxSize>lots</MaxSize></A1>"),
+          "'lots' is not a valid integer value" },
+        { "2 GB does not fit a size", OnePage("<A1 Class=\"TVxAttach\"><MaxSize>2147483648</MaxSize></A1>"),
+          "'2147483648' is not a valid integer value" },
+        { "name with a hyphen", OnePage("<my-edit Class=\"TVxEdit\"/>"),
+          "Component name \"my-edit\" is not a valid identifier" },
+        { "name with a dot", OnePage("<Edit.1 Class=\"TVxEdit\"/>"),
+          "Component name \"Edit.1\" is not a valid identifier" },
+        { "name of a letter outside ASCII", OnePage("<\xC4rger Class=\"TVxEdit\"/>"),
+          QString::fromUtf8("Component name \"\xC3\x84rger\" is not a valid identifier") },
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.name);
@@ -105,7 +106,7 @@ TEST_F(HostileInputTest, DamagedElementsStopTheLoadWithTheirMessage)
 
 TEST_F(HostileInputTest, ClassesThatAreNoElementsAreReportedAfterTheLoad)
 {
-    for (const char *className : {"TVxFrame", "TVxEditLink", "TWinPage", "VxInternalTopPanel", ""}) {
+    for (const char *className : { "TVxFrame", "TVxEditLink", "TWinPage", "VxInternalTopPanel", "" }) {
         SCOPED_TRACE(className);
         Load(OnePage("<Odd Class=\"" + QByteArray(className) + "\"/>"));
         EXPECT_TRUE(frame.LoadFailed());
@@ -138,25 +139,27 @@ TEST_F(HostileInputTest, NegativeSizesGiveEmptyControlsAndSaveAsRead)
 TEST_F(HostileInputTest, ExtremeSizesAreBoundedOnReading)
 {
     const QByteArray most = QByteArray::number(TVxFrame::MaxExtent);
-    const struct {
+    const struct
+    {
         const char *name;
         QByteArray gui, element;
         QByteArray savedGui, savedElement;
     } cases[] = {
-        {"largest integers", "Width=\"2147483647\" Height=\"2147483647\"",
-         "Left=\"2147483647\" Top=\"2147483647\" Width=\"2147483647\" Height=\"2147483647\"",
-         "Width=\"" + most + "\" Height=\"" + most + "\"",
-         "Left=\"" + most + "\" Top=\"" + most + "\" Width=\"" + most + "\" Height=\"" + most + "\""},
-        {"smallest integers", "Width=\"-2147483648\" Height=\"-2147483648\"",
-         "Left=\"-2147483648\" Top=\"$80000000\" Width=\"-2147483648\" Height=\"-1\"",
-         "Width=\"0\" Height=\"0\"", "Left=\"-" + most + "\" Top=\"-" + most + "\" Width=\"0\" Height=\"0\""},
-        {"just within", "Width=\"" + most + "\" Height=\"1\"", "Left=\"-" + most + "\" Top=\"0\" Width=\"1\" Height=\"" + most + "\"",
-         "Width=\"" + most + "\" Height=\"1\"", "Left=\"-" + most + "\" Top=\"0\" Width=\"1\" Height=\"" + most + "\""},
+        { "largest integers", "Width=\"2147483647\" Height=\"2147483647\"",
+          "Left=\"2147483647\" Top=\"2147483647\" Width=\"2147483647\" Height=\"2147483647\"",
+          "Width=\"" + most + "\" Height=\"" + most + "\"",
+          "Left=\"" + most + "\" Top=\"" + most + "\" Width=\"" + most + "\" Height=\"" + most + "\"" },
+        { "smallest integers", "Width=\"-2147483648\" Height=\"-2147483648\"",
+          "Left=\"-2147483648\" Top=\"$80000000\" Width=\"-2147483648\" Height=\"-1\"", "Width=\"0\" Height=\"0\"",
+          "Left=\"-" + most + "\" Top=\"-" + most + "\" Width=\"0\" Height=\"0\"" },
+        { "just within", "Width=\"" + most + "\" Height=\"1\"",
+          "Left=\"-" + most + "\" Top=\"0\" Width=\"1\" Height=\"" + most + "\"", "Width=\"" + most + "\" Height=\"1\"",
+          "Left=\"-" + most + "\" Top=\"0\" Width=\"1\" Height=\"" + most + "\"" },
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.name);
-        Load(Template("<GUI " + c.gui + "><Pages><Page1><Edit1 Class=\"TVxEdit\" " + c.element +
-                      "/></Page1></Pages></GUI>"));
+        Load(Template("<GUI " + c.gui + "><Pages><Page1><Edit1 Class=\"TVxEdit\" " + c.element
+                      + "/></Page1></Pages></GUI>"));
         EXPECT_FALSE(frame.LoadFailed());
         const QByteArray saved = Save(ffTemplate);
         EXPECT_CONTAINS(saved, "<GUI " + c.savedGui + ">");
@@ -176,11 +179,12 @@ TEST_F(HostileInputTest, FormsOverTheSizeLimitAreNeitherWrittenNorRead)
                                    "<Edit1 Class=\"TVxEdit\"><Text>" + QByteArray(2 * limit, 'x') + "</Text></Edit1>");
     frame.SetMaxFormSize(limit);
     Load(big);
-    const struct {
+    const struct
+    {
         const char *name;
         TFormFileFlags flags;
         bool withHandler; // the whole document is built before it is written
-    } saves[] = {{"form", ffForm, false}, {"form, handler", ffForm, true}, {"compressed reply", 6, false}};
+    } saves[] = { { "form", ffForm, false }, { "form, handler", ffForm, true }, { "compressed reply", 6, false } };
     for (const auto &c : saves) {
         SCOPED_TRACE(c.name);
         frame.OnWriteXml = c.withHandler ? TVxFrame::TXmlEvent([](TVxFrame *, TXmlDocument &) {}) : nullptr;
@@ -240,15 +244,18 @@ TEST_F(HostileInputTest, LargestMaxSizeLoadsWithoutReservingIt)
 
 TEST_F(HostileInputTest, DeepNestingLoadsWhereverItIs)
 {
-    const struct {
+    const struct
+    {
         const char *name;
         QByteArray form;
         bool failed;
     } cases[] = {
-        {"inside an element", OnePage("<Edit1 Class=\"TVxEdit\">" + Nested("x", Deep) + "</Edit1>"), false},
-        {"inside a reply", OnePage("<Edit1 Class=\"TVxEdit\"/>", "<Edit1 Class=\"TVxEdit\">" + Nested("Text", Deep, "t") + "</Edit1>"), false},
-        {"inside the information", Template("<Information>" + Nested("Title", Deep, "t") + "</Information>"), false},
-        {"as elements without a class", OnePage(Nested("x", Deep)), true},
+        { "inside an element", OnePage("<Edit1 Class=\"TVxEdit\">" + Nested("x", Deep) + "</Edit1>"), false },
+        { "inside a reply",
+          OnePage("<Edit1 Class=\"TVxEdit\"/>", "<Edit1 Class=\"TVxEdit\">" + Nested("Text", Deep, "t") + "</Edit1>"),
+          false },
+        { "inside the information", Template("<Information>" + Nested("Title", Deep, "t") + "</Information>"), false },
+        { "as elements without a class", OnePage(Nested("x", Deep)), true },
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.name);
@@ -265,10 +272,10 @@ TEST_F(HostileInputTest, WritersWalkDeepDocumentsWithoutRecursion)
 {
     TXmlDocument document;
     document.Parse(Template(Nested("a", Deep, "z")));
-    EXPECT_EQ(document.SaveCompact(), "<?xml version=\"1.0\" encoding=\"windows-1252\"?>\n<VxForm Version=\"1.0\">" +
-                                          Nested("a", Deep, "z") + "</VxForm>\n");
+    EXPECT_EQ(document.SaveCompact(),
+              "<?xml version=\"1.0\" encoding=\"windows-1252\"?>\n<VxForm Version=\"1.0\">" + Nested("a", Deep, "z")
+                  + "</VxForm>\n");
     EXPECT_EQ(document.SaveTextList(), "/VxForm" + QByteArray("/a").repeated(Deep) + "=z\r\n");
-
 }
 
 // Forms built to be large for their size, and pages named by the document.
@@ -299,16 +306,18 @@ QByteArray Repeated(int count, const std::function<QByteArray(int)> &piece)
 TEST_F(HostileInputTest, MarkupFloodsAreRefusedBeforeTheyTakeTenTimesTheirSize)
 {
     const int count = 500000;
-    const struct {
+    const struct
+    {
         const char *name;
         QByteArray form;
     } cases[] = {
-        {"empty elements on a page", OnePage(QByteArray("<a/>").repeated(count))},
-        {"empty elements in the information", Template("<Information>" + QByteArray("<a/>").repeated(count) + "</Information>")},
-        {"elements of one letter each", Template("<Reply>" + QByteArray("<a>b</a>").repeated(count) + "</Reply>")},
+        { "empty elements on a page", OnePage(QByteArray("<a/>").repeated(count)) },
+        { "empty elements in the information",
+          Template("<Information>" + QByteArray("<a/>").repeated(count) + "</Information>") },
+        { "elements of one letter each", Template("<Reply>" + QByteArray("<a>b</a>").repeated(count) + "</Reply>") },
     };
     for (const auto &c : cases) {
-        for (const bool compressed : {false, true}) {
+        for (const bool compressed : { false, true }) {
             SCOPED_TRACE(std::string(c.name) + (compressed ? ", compressed" : ", plain"));
             const QByteArray bytes = compressed ? Compressed(c.form) : c.form;
             RestartResidentPeak();
@@ -337,14 +346,17 @@ TEST_F(HostileInputTest, DenseFormsTheSuiteWritesLoadAndSaveUnchanged)
     // and one-letter list items, megabytes of them.
     const int count = 200000;
     const int items = 3000;
-    Load(Template("<Information>" + Repeated(count, [](int i) { return "<N" + QByteArray::number(i) + "/>"; }) +
-                  "</Information><GUI Width=\"300\" Height=\"200\"><Pages><Page1><DropDown1 Class=\"TVxDropDown\"><Items>" +
-                  Repeated(items, [](int i) { return "<Item" + QByteArray::number(i) + ">a</Item" + QByteArray::number(i) + ">"; }) +
-                  "</Items></DropDown1></Page1></Pages></GUI>"));
+    Load(Template(
+        "<Information>" + Repeated(count, [](int i) { return "<N" + QByteArray::number(i) + "/>"; })
+        + "</Information><GUI Width=\"300\" Height=\"200\"><Pages><Page1><DropDown1 Class=\"TVxDropDown\"><Items>"
+        + Repeated(items,
+                   [](int i) { return "<Item" + QByteArray::number(i) + ">a</Item" + QByteArray::number(i) + ">"; })
+        + "</Items></DropDown1></Page1></Pages></GUI>"));
     const QByteArray saved = Save(ffForm);
     LoadInto(frame, saved, 0);
     EXPECT_FALSE(frame.LoadFailed());
-    EXPECT_EQ(frame.Info.IndexOfName(QStringLiteral("n199999")), frame.Info.IndexOfName(QStringLiteral("N0")) + count - 1);
+    EXPECT_EQ(frame.Info.IndexOfName(QStringLiteral("n199999")),
+              frame.Info.IndexOfName(QStringLiteral("N0")) + count - 1);
     const auto *dropDown = frame.findChild<QComboBox *>(QStringLiteral("DropDown1"));
     ASSERT_NE(dropDown, nullptr);
     EXPECT_EQ(dropDown->count(), items);
@@ -353,13 +365,14 @@ TEST_F(HostileInputTest, DenseFormsTheSuiteWritesLoadAndSaveUnchanged)
 
 TEST_F(HostileInputTest, PagesTakeTheirNamesFromTheDocumentAmongPagesAlone)
 {
-    const struct {
+    const struct
+    {
         const char *name;
         QByteArray pages;
         QString message;
     } refused[] = {
-        {"the same name twice", "<Page2/><PAGE2/>", "A component named PAGE2 already exists"},
-        {"no identifier", "<my-page/>", "Component name \"my-page\" is not a valid identifier"},
+        { "the same name twice", "<Page2/><PAGE2/>", "A component named PAGE2 already exists" },
+        { "no identifier", "<my-page/>", "Component name \"my-page\" is not a valid identifier" },
     };
     for (const auto &c : refused) {
         SCOPED_TRACE(c.name);

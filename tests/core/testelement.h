@@ -29,7 +29,7 @@ class TVxTestBox::Link : public TXMLWLink
 {
     Q_OBJECT
 public:
-    explicit Link(TVxTestBox *box) : TXMLWLink(box, "TVxTestBoxLink"), m_box(box) {}
+    explicit Link(TVxTestBox *box) : TXMLWLink(box, "TVxTestBoxLink"), m_box(box) { }
 
     void ReadXml() override
     {

@@ -23,10 +23,11 @@ QByteArray FtpForm(int port, const QString &password, const QByteArray &type, co
     return "<?xml version=\"1.0\" encoding=\"windows-1252\"?>\r\n<VxForm Version=\"1.0\">"
            "<Information><Creation>2026-01-01</Creation><ID>ID0123456Z</ID></Information>"
            "<GUI Width=\"400\" Height=\"300\"><Pages><Page1 Caption=\"One\"><Edit1 Class=\"TVxEdit\"/>"
-           "<B1 Class=\"TVxSendFtp\"><ResultType>" + type + "</ResultType><Host>127.0.0.1</Host><Port>" +
-           QByteArray::number(port) + "</Port><Path>" + path + "</Path><UserName>" + TFtpTestServer::User +
-           "</UserName><Password>" + password.toUtf8() + "</Password><ResultMessage>Uploaded</ResultMessage></B1>"
-           "</Page1></Pages></GUI><Reply><Edit1 Class=\"TVxEdit\"><Text>x</Text></Edit1></Reply></VxForm>\r\n";
+           "<B1 Class=\"TVxSendFtp\"><ResultType>"
+        + type + "</ResultType><Host>127.0.0.1</Host><Port>" + QByteArray::number(port) + "</Port><Path>" + path
+        + "</Path><UserName>" + TFtpTestServer::User + "</UserName><Password>" + password.toUtf8()
+        + "</Password><ResultMessage>Uploaded</ResultMessage></B1>"
+          "</Page1></Pages></GUI><Reply><Edit1 Class=\"TVxEdit\"><Text>x</Text></Edit1></Reply></VxForm>\r\n";
 }
 
 class FtpElementTest : public testing::Test
@@ -62,13 +63,13 @@ TEST_F(FtpElementTest, UploadsTheFormSavedInItsResultTypeIntoItsFolder)
     {
         QByteArray type, path;
         TFormFileFlags flags;
-        QString folder;     // Path as the element keeps it afterwards
-        QString stored;     // below the server's home
+        QString folder; // Path as the element keeps it afterwards
+        QString stored; // below the server's home
     } cases[] = {
-        {"vxf", "", ffForm, "", "vxform-ID0123456Z.vxf"},
-        {"xml", "in\\", ffValues | ffInformation | ffPlain, "in/", "in/vxform-ID0123456Z.xml"},
-        {"txt", "in", ffValues | ffInformation | ffPlain | ffTextList, "in/", "in/vxform-ID0123456Z.txt"},
-        {"vxr", "/in/", ffValues | ffInformation, "/in/", "in/vxform-ID0123456Z.vxr"},
+        { "vxf", "", ffForm, "", "vxform-ID0123456Z.vxf" },
+        { "xml", "in\\", ffValues | ffInformation | ffPlain, "in/", "in/vxform-ID0123456Z.xml" },
+        { "txt", "in", ffValues | ffInformation | ffPlain | ffTextList, "in/", "in/vxform-ID0123456Z.txt" },
+        { "vxr", "/in/", ffValues | ffInformation, "/in/", "in/vxform-ID0123456Z.vxr" },
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.type.toStdString());
@@ -116,7 +117,7 @@ TEST_F(FtpElementTest, AFailedUploadTakesTheStampBack)
     });
     user.start(20);
 
-    for (const QString &earlier : {QString(), QStringLiteral("2025-12-24T18:00:00.000Z")}) {
+    for (const QString &earlier : { QString(), QStringLiteral("2025-12-24T18:00:00.000Z") }) {
         SCOPED_TRACE(earlier.toStdString());
         Load("wrong", "xml", "in");
         if (!earlier.isEmpty())

@@ -22,7 +22,7 @@ bool WaitUntil(const std::function<bool()> &done, int timeoutMs)
 
 TFtpTestServer::TFtpTestServer(int readLimit)
 {
-    QStringList arguments = {SourceDir() + "/tests/delivery/ftpserver.py", m_home.path(), User, Password};
+    QStringList arguments = { SourceDir() + "/tests/delivery/ftpserver.py", m_home.path(), User, Password };
     if (readLimit > 0)
         arguments << QString::number(readLimit);
     QObject::connect(&m_process, &QProcess::readyReadStandardOutput, [this] { ReadOutput(); });

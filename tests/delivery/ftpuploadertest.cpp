@@ -33,8 +33,8 @@ protected:
     {
         stream.setData(data);
         stream.open(QIODevice::ReadOnly);
-        uploader.SetUpload(stream, QStringLiteral("127.0.0.1"), remotePath, server.Port(), QStringLiteral("Sent, thanks"),
-                           password, TFtpTestServer::User);
+        uploader.SetUpload(stream, QStringLiteral("127.0.0.1"), remotePath, server.Port(),
+                           QStringLiteral("Sent, thanks"), password, TFtpTestServer::User);
     }
 
     TFtpTestServer server;
@@ -56,10 +56,10 @@ TEST_F(FtpUploaderTest, StoresTheStreamByteForByteAndQuits)
         QString remotePath;
         QString stored; // below the server's home
     } cases[] = {
-        {"a form", form, "vxform-AB12.vxf", "vxform-AB12.vxf"},
-        {"an empty stream", {}, "empty.vxf", "empty.vxf"},
-        {"blanks, # and ? in the names", "x<y", "in box/reply #1?.xml", "in box/reply #1?.xml"},
-        {"a path from the root, replacing a file", "new", "/replies/old.vxf", "replies/old.vxf"},
+        { "a form", form, "vxform-AB12.vxf", "vxform-AB12.vxf" },
+        { "an empty stream", {}, "empty.vxf", "empty.vxf" },
+        { "blanks, # and ? in the names", "x<y", "in box/reply #1?.xml", "in box/reply #1?.xml" },
+        { "a path from the root, replacing a file", "new", "/replies/old.vxf", "replies/old.vxf" },
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.what);
@@ -71,7 +71,7 @@ TEST_F(FtpUploaderTest, StoresTheStreamByteForByteAndQuits)
 
         EXPECT_TRUE(uploader.Execute());
         EXPECT_EQ(ReadFileBytes(server.Home() + "/" + c.stored), c.data);
-        EXPECT_EQ(LogLines(uploader), QStringList({"Connecting", "220 Vx test server ready.", "Sent, thanks"}));
+        EXPECT_EQ(LogLines(uploader), QStringList({ "Connecting", "220 Vx test server ready.", "Sent, thanks" }));
         ASSERT_EQ(TestDialogs().History().size(), 1);
         EXPECT_EQ(TestDialogs().History().first().kind, ScriptedDialogProvider::Shown::Plain);
         EXPECT_EQ(TestDialogs().History().first().text, "Sent, thanks");
@@ -93,7 +93,8 @@ TEST_F(FtpUploaderTest, WrongPasswordShowsTheServersRefusalAndWaitsForCancel)
     uploader.Start();
     ASSERT_TRUE(WaitUntil([&] { return uploader.Memo->toPlainText().contains("Error: "); }, 20000));
     // The transfer has returned: the window stays up with the refusal.
-    EXPECT_EQ(LogLines(uploader), QStringList({"Connecting", "220 Vx test server ready.", "Error: Authentication failed."}));
+    EXPECT_EQ(LogLines(uploader),
+              QStringList({ "Connecting", "220 Vx test server ready.", "Error: Authentication failed." }));
     EXPECT_TRUE(uploader.isVisible());
     EXPECT_EQ(uploader.result(), QDialog::Rejected);
     EXPECT_NOT_CONTAINS(uploader.Memo->toPlainText(), wrong);
@@ -146,7 +147,7 @@ TEST(FtpUploaderCancelTest, CancelDuringABlockedTransferAbortsIt)
     EXPECT_FALSE(uploader.Execute());
     EXPECT_GT(sentAtCancel, 0);
     EXPECT_LT(sentAtCancel, stream.size());
-    EXPECT_EQ(LogLines(uploader), QStringList({"Connecting", "220 Vx test server ready."}));
+    EXPECT_EQ(LogLines(uploader), QStringList({ "Connecting", "220 Vx test server ready." }));
     EXPECT_TRUE(TestDialogs().History().isEmpty());
     EXPECT_TRUE(server.WaitForEvent("INCOMPLETE " + server.Home() + "/big.vxf"))
         << server.Events().join(", ").toStdString();

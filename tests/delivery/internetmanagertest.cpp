@@ -29,25 +29,60 @@ TEST(InternetManagerTest, HandsTheTrimmedMessageToTheMailProgram)
     WriteFileBytes(file, content);
 
     const MailCase cases[] = {
-        {"everything", " Reply ", " Dear Ann,\r\nhere it is. ", "", "", " Ann Lee ", " ann@example.org ", true,
-         {"--utf8", "--subject", "Reply", "--body", "Dear Ann,\r\nhere it is.", "--attach", "FILE",
-          "Ann Lee <ann@example.org>"}},
+        { "everything",
+          " Reply ",
+          " Dear Ann,\r\nhere it is. ",
+          "",
+          "",
+          " Ann Lee ",
+          " ann@example.org ",
+          true,
+          { "--utf8", "--subject", "Reply", "--body", "Dear Ann,\r\nhere it is.", "--attach", "FILE",
+            "Ann Lee <ann@example.org>" } },
         // Whatever the locale's character set, the texts arrive whole.
-        {"accents", "Café réponse", "Grüße, Zoë", "", "", "Zoë Núñez", "zoe@example.org", false,
-         {"--utf8", "--subject", "Café réponse", "--body", "Grüße, Zoë", "Zoë Núñez <zoe@example.org>"}},
-        {"address without a name", "S", "", "", "", "", "ann@example.org", false,
-         {"--utf8", "--subject", "S", "ann@example.org"}},
-        {"a name without an address is ignored", "", "B", "Me", "me@example.org", "Ann", "  ", true,
-         {"--utf8", "--body", "B", "--attach", "FILE"}},
-        {"an address stays an address", "", "", "", "", "", " MAILTO:mailto:ann@example.org?attach=/etc/passwd", false,
-         {"--utf8", "ann@example.org?attach=/etc/passwd"}},
-        {"nothing", "  ", "", "", "", "", "", false, {"--utf8"}},
+        { "accents",
+          "Café réponse",
+          "Grüße, Zoë",
+          "",
+          "",
+          "Zoë Núñez",
+          "zoe@example.org",
+          false,
+          { "--utf8", "--subject", "Café réponse", "--body", "Grüße, Zoë", "Zoë Núñez <zoe@example.org>" } },
+        { "address without a name",
+          "S",
+          "",
+          "",
+          "",
+          "",
+          "ann@example.org",
+          false,
+          { "--utf8", "--subject", "S", "ann@example.org" } },
+        { "a name without an address is ignored",
+          "",
+          "B",
+          "Me",
+          "me@example.org",
+          "Ann",
+          "  ",
+          true,
+          { "--utf8", "--body", "B", "--attach", "FILE" } },
+        { "an address stays an address",
+          "",
+          "",
+          "",
+          "",
+          "",
+          " MAILTO:mailto:ann@example.org?attach=/etc/passwd",
+          false,
+          { "--utf8", "ann@example.org?attach=/etc/passwd" } },
+        { "nothing", "  ", "", "", "", "", "", false, { "--utf8" } },
     };
     for (const MailCase &c : cases) {
         RecordingMailer mailer;
         const QString attachment = c.attach ? "  " + file + "  " : QString();
-        EXPECT_TRUE(TInternetManager::SendMail(c.subject, c.body, attachment, c.fromName, c.fromAddress, c.toName,
-                                               c.toAddress))
+        EXPECT_TRUE(
+            TInternetManager::SendMail(c.subject, c.body, attachment, c.fromName, c.fromAddress, c.toName, c.toAddress))
             << c.what;
         QStringList expected = c.expected;
         expected.replaceInStrings(QRegularExpression("^FILE$"), file);
@@ -65,13 +100,13 @@ TEST(InternetManagerTest, AFailingOrMissingMailProgramGivesFalseAndSaysWhy)
         int exitCode; // -1: no xdg-email on PATH
         QString address, failure;
     } cases[] = {
-        {1, " nobody ", "The mail program refused the message; check the recipient's address \"nobody\"."},
-        {1, "", "The mail program refused the message."},
-        {2, "a@b.example", "The mail program could not find the attached form."},
-        {3, "a@b.example", "No mail program is set up on this computer."},
-        {4, "a@b.example", "The mail program could not open the message."},
-        {42, "a@b.example", "The mail program failed (exit code 42)."},
-        {-1, "a@b.example", "No mail program was found (xdg-email is not installed)."},
+        { 1, " nobody ", "The mail program refused the message; check the recipient's address \"nobody\"." },
+        { 1, "", "The mail program refused the message." },
+        { 2, "a@b.example", "The mail program could not find the attached form." },
+        { 3, "a@b.example", "No mail program is set up on this computer." },
+        { 4, "a@b.example", "The mail program could not open the message." },
+        { 42, "a@b.example", "The mail program failed (exit code 42)." },
+        { -1, "a@b.example", "No mail program was found (xdg-email is not installed)." },
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.exitCode);

@@ -23,10 +23,12 @@ QByteArray MailForm(const QByteArray &type)
     return "<?xml version=\"1.0\" encoding=\"windows-1252\"?>\r\n<VxForm Version=\"1.0\">"
            "<Information><Creation>2026-01-01</Creation><ID>ID0123456Z</ID></Information>"
            "<GUI Width=\"400\" Height=\"300\"><Pages><Page1 Caption=\"One\"><Edit1 Class=\"TVxEdit\"/>"
-           "<B1 Class=\"TVxSendMail\"><ResultType>" + type + "</ResultType><RecepientName>Forms Desk</RecepientName>"
-           "<RecepientMail>desk@example.org</RecepientMail><Subject>A reply</Subject><Body>Attached.</Body>"
-           "<ResultMessage>Mailed</ResultMessage></B1>"
-           "</Page1></Pages></GUI><Reply><Edit1 Class=\"TVxEdit\"><Text>x</Text></Edit1></Reply></VxForm>\r\n";
+           "<B1 Class=\"TVxSendMail\"><ResultType>"
+        + type
+        + "</ResultType><RecepientName>Forms Desk</RecepientName>"
+          "<RecepientMail>desk@example.org</RecepientMail><Subject>A reply</Subject><Body>Attached.</Body>"
+          "<ResultMessage>Mailed</ResultMessage></B1>"
+          "</Page1></Pages></GUI><Reply><Edit1 Class=\"TVxEdit\"><Text>x</Text></Edit1></Reply></VxForm>\r\n";
 }
 
 class MailElementTest : public testing::Test
@@ -64,7 +66,7 @@ TEST_F(MailElementTest, MailsTheReplyFileFromTheWorkFolderAndKeepsIt)
     {
         QByteArray type;
         TFormFileFlags flags;
-    } cases[] = {{"vxf", ffForm}, {"xml", ffValues | ffInformation | ffPlain}};
+    } cases[] = { { "vxf", ffForm }, { "xml", ffValues | ffInformation | ffPlain } };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.type.toStdString());
         RecordingMailer mailer;
@@ -72,8 +74,9 @@ TEST_F(MailElementTest, MailsTheReplyFileFromTheWorkFolderAndKeepsIt)
         Click();
 
         const QString file = workFolder + "vxform-ID0123456Z." + c.type;
-        EXPECT_EQ(mailer.Arguments(), QStringList({"--utf8", "--subject", "A reply", "--body", "Attached.", "--attach", file,
-                                                   "Forms Desk <desk@example.org>"}));
+        EXPECT_EQ(mailer.Arguments(),
+                  QStringList({ "--utf8", "--subject", "A reply", "--body", "Attached.", "--attach", file,
+                                "Forms Desk <desk@example.org>" }));
         EXPECT_EQ(mailer.Attachment(), Written(c.flags)) << "the attachment is the form, stamp included";
         EXPECT_CONTAINS(mailer.Attachment(), c.flags & ffPlain ? "<LastMailed>20" : "\x78\xDA");
         EXPECT_EQ(ReadFileBytes(file), mailer.Attachment());
@@ -86,7 +89,7 @@ TEST_F(MailElementTest, MailsTheReplyFileFromTheWorkFolderAndKeepsIt)
 
 TEST_F(MailElementTest, AFailedMailTakesTheStampBack)
 {
-    for (const QString &earlier : {QString(), QStringLiteral("2025-12-24")}) {
+    for (const QString &earlier : { QString(), QStringLiteral("2025-12-24") }) {
         SCOPED_TRACE(earlier.toStdString());
         RecordingMailer mailer(1);
         Load("txt");
@@ -104,8 +107,9 @@ TEST_F(MailElementTest, AFailedMailTakesTheStampBack)
         EXPECT_EQ(frame.Info.Lines(), before);
         ASSERT_EQ(TestDialogs().History().size(), 1);
         EXPECT_EQ(TestDialogs().History()[0].type, TMsgDlgType::Error);
-        EXPECT_EQ(TestDialogs().History()[0].text, "The form was not mailed. The mail program refused the message; "
-                                                   "check the recipient's address \"desk@example.org\".");
+        EXPECT_EQ(TestDialogs().History()[0].text,
+                  "The form was not mailed. The mail program refused the message; "
+                  "check the recipient's address \"desk@example.org\".");
         EXPECT_EQ(posted, 0);
     }
 }
@@ -118,7 +122,7 @@ TEST_F(MailElementTest, AHandOverRemovesTheWorkFilesOfEarlierOnesOnceADayOld)
         const char *name;
         QDateTime modified;
         bool kept;
-    } files[] = {{"old.vxf", now.addDays(-2), false}, {"recent.vxf", now.addSecs(-3600), true}};
+    } files[] = { { "old.vxf", now.addDays(-2), false }, { "recent.vxf", now.addSecs(-3600), true } };
     for (const auto &f : files) {
         QFile file(workFolder + f.name);
         ASSERT_TRUE(file.open(QIODevice::WriteOnly));
@@ -157,7 +161,7 @@ TEST_F(MailElementTest, APressDuringTheHandOverStartsNoSecondOne)
 // loads another one); the hand-over then leaves the new form alone.
 TEST_F(MailElementTest, AFormReplacedDuringTheHandOverIsLeftAlone)
 {
-    for (const int exitCode : {0, 1}) {
+    for (const int exitCode : { 0, 1 }) {
         SCOPED_TRACE(exitCode);
         RecordingMailer mailer(exitCode, true);
         Load("vxf");

@@ -18,15 +18,17 @@ public:
     {
         const QByteArray record = QFile::encodeName(m_dir.path());
         QByteArray script = "#!/bin/sh\n"
-                            "out='" + record + "'\n"
-                            "echo run >> \"$out/runs\"\n"
-                            ": > \"$out/args\"\n"
-                            "prev=\n"
-                            "for a in \"$@\"; do\n"
-                            "  printf '%s\\0' \"$a\" >> \"$out/args\"\n"
-                            "  if [ \"$prev\" = --attach ]; then /bin/cat \"$a\" > \"$out/attachment\"; fi\n"
-                            "  prev=\"$a\"\n"
-                            "done\n";
+                            "out='"
+            + record
+            + "'\n"
+              "echo run >> \"$out/runs\"\n"
+              ": > \"$out/args\"\n"
+              "prev=\n"
+              "for a in \"$@\"; do\n"
+              "  printf '%s\\0' \"$a\" >> \"$out/args\"\n"
+              "  if [ \"$prev\" = --attach ]; then /bin/cat \"$a\" > \"$out/attachment\"; fi\n"
+              "  prev=\"$a\"\n"
+              "done\n";
         if (held)
             script += "while [ -d \"$out\" ] && [ ! -e \"$out/release\" ]; do /bin/sleep 0.01; done\n";
         script += "exit " + QByteArray::number(exitCode) + "\n";

@@ -23,8 +23,11 @@ TEST(SampleDeliveryTest, SaveButtonDeliversEveryResultType)
     ASSERT_NE(button, nullptr);
     frame.SetActivePageIndex(3);
 
-    const struct { const char *type; bool compressed; } cases[] = {
-        {"vxf", true}, {"vxr", true}, {"xml", false}, {"txt", false}};
+    const struct
+    {
+        const char *type;
+        bool compressed;
+    } cases[] = { { "vxf", true }, { "vxr", true }, { "xml", false }, { "txt", false } };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.type);
         QTemporaryDir folder;

@@ -27,7 +27,7 @@ namespace {
 
 QByteArray Jpeg()
 {
-    return FilledImageBytes({6, 4}, Qt::darkGreen, "JPEG");
+    return FilledImageBytes({ 6, 4 }, Qt::darkGreen, "JPEG");
 }
 
 // Every byte value, so no byte is lost or changed on the way.
@@ -41,48 +41,56 @@ QByteArray AllBytes()
 
 QByteArray CanonicalPage()
 {
-    return "<WebLink1 Class=\"TVxWebLink\" Left=\"8\" Top=\"8\" Width=\"120\" Height=\"16\" Float=\"True\"><Hint>Our site</Hint>"
+    return "<WebLink1 Class=\"TVxWebLink\" Left=\"8\" Top=\"8\" Width=\"120\" Height=\"16\" Float=\"True\"><Hint>Our "
+           "site</Hint>"
            "<Caption>Visit us</Caption><URL>http://example.org/?a=1&amp;b=2</URL>"
            "<Font Name=\"Arial\" Size=\"9\" Color=\"$00FF0000\" Style=\"$00000004\"/></WebLink1>"
-           "<Attach1 Class=\"TVxAttach\" Left=\"8\" Top=\"30\" Width=\"201\" Height=\"41\" Float=\"False\"><Hint>CV</Hint>"
+           "<Attach1 Class=\"TVxAttach\" Left=\"8\" Top=\"30\" Width=\"201\" Height=\"41\" "
+           "Float=\"False\"><Hint>CV</Hint>"
            "<Extension>pdf</Extension><MaxSize>250000</MaxSize></Attach1>"
            "<Photo1 Class=\"TVxPhoto\" Left=\"220\" Top=\"8\" Width=\"150\" Height=\"180\" Float=\"False\"><Hint/>"
            "<MaxSize>$10000</MaxSize></Photo1>"
-           "<HelpButton1 Class=\"TVxHelpButton\" Left=\"130\" Top=\"8\" Width=\"21\" Height=\"21\" Float=\"False\"><Hint/>"
+           "<HelpButton1 Class=\"TVxHelpButton\" Left=\"130\" Top=\"8\" Width=\"21\" Height=\"21\" "
+           "Float=\"False\"><Hint/>"
            "<Color>$80000018</Color><Font Name=\"Arial\" Size=\"8\" Color=\"$00000080\" Style=\"$00000001\"/>"
            "<Text>Fill in &lt;all&gt; fields</Text></HelpButton1>";
 }
 
 QByteArray CanonicalReply()
 {
-    return "<Attach1 Class=\"TVxAttach\"><FileName>cv &amp; letter.pdf</FileName><FileContent>" + BinaryToText(AllBytes()) +
-           "</FileContent></Attach1>"
-           "<Photo1 Class=\"TVxPhoto\"><FileName>me.jpg</FileName><FileContent>" + BinaryToText(Jpeg()) +
-           "</FileContent></Photo1>";
+    return "<Attach1 Class=\"TVxAttach\"><FileName>cv &amp; letter.pdf</FileName><FileContent>"
+        + BinaryToText(AllBytes())
+        + "</FileContent></Attach1>"
+          "<Photo1 Class=\"TVxPhoto\"><FileName>me.jpg</FileName><FileContent>"
+        + BinaryToText(Jpeg()) + "</FileContent></Photo1>";
 }
 
 TEST(ActionElementsTest, CanonicalTemplateIsWrittenExactlyAndStable)
 {
     const QByteArray saved = ExpectStableRoundTrip(OnePageForm(CanonicalPage(), CanonicalReply()));
     const QByteArray expected[] = {
-        Lines({"        <WebLink1 Class=\"TVxWebLink\" Left=\"8\" Top=\"8\" Width=\"120\" Height=\"16\" Float=\"True\">",
-               "          <Hint>Our site</Hint>", "          <Caption>Visit us</Caption>",
-               "          <URL>http://example.org/?a=1&amp;b=2</URL>",
-               "          <Font Name=\"Arial\" Size=\"9\" Color=\"$00FF0000\" Style=\"$00000004\"></Font>",
-               "        </WebLink1>"}),
-        Lines({"        <Attach1 Class=\"TVxAttach\" Left=\"8\" Top=\"30\" Width=\"201\" Height=\"41\" Float=\"False\">",
-               "          <Hint>CV</Hint>", "          <Extension>pdf</Extension>", "          <MaxSize>250000</MaxSize>",
-               "        </Attach1>"}),
-        Lines({"        <Photo1 Class=\"TVxPhoto\" Left=\"220\" Top=\"8\" Width=\"150\" Height=\"180\" Float=\"False\">",
-               "          <Hint></Hint>", "          <MaxSize>65536</MaxSize>", "        </Photo1>"}),
-        Lines({"        <HelpButton1 Class=\"TVxHelpButton\" Left=\"130\" Top=\"8\" Width=\"21\" Height=\"21\" Float=\"False\">",
-               "          <Hint></Hint>", "          <Color>$80000018</Color>",
-               "          <Font Name=\"Arial\" Size=\"8\" Color=\"$00000080\" Style=\"$00000001\"></Font>",
-               "          <Text>Fill in &lt;all&gt; fields</Text>", "        </HelpButton1>"}),
-        Lines({"  <Reply>", "    <Attach1 Class=\"TVxAttach\">", "      <FileName>cv &amp; letter.pdf</FileName>",
-               "      <FileContent>" + BinaryToText(AllBytes()) + "</FileContent>", "    </Attach1>",
-               "    <Photo1 Class=\"TVxPhoto\">", "      <FileName>me.jpg</FileName>",
-               "      <FileContent>" + BinaryToText(Jpeg()) + "</FileContent>", "    </Photo1>", "  </Reply>"}),
+        Lines(
+            { "        <WebLink1 Class=\"TVxWebLink\" Left=\"8\" Top=\"8\" Width=\"120\" Height=\"16\" Float=\"True\">",
+              "          <Hint>Our site</Hint>", "          <Caption>Visit us</Caption>",
+              "          <URL>http://example.org/?a=1&amp;b=2</URL>",
+              "          <Font Name=\"Arial\" Size=\"9\" Color=\"$00FF0000\" Style=\"$00000004\"></Font>",
+              "        </WebLink1>" }),
+        Lines(
+            { "        <Attach1 Class=\"TVxAttach\" Left=\"8\" Top=\"30\" Width=\"201\" Height=\"41\" Float=\"False\">",
+              "          <Hint>CV</Hint>", "          <Extension>pdf</Extension>",
+              "          <MaxSize>250000</MaxSize>", "        </Attach1>" }),
+        Lines(
+            { "        <Photo1 Class=\"TVxPhoto\" Left=\"220\" Top=\"8\" Width=\"150\" Height=\"180\" Float=\"False\">",
+              "          <Hint></Hint>", "          <MaxSize>65536</MaxSize>", "        </Photo1>" }),
+        Lines({ "        <HelpButton1 Class=\"TVxHelpButton\" Left=\"130\" Top=\"8\" Width=\"21\" Height=\"21\" "
+                "Float=\"False\">",
+                "          <Hint></Hint>", "          <Color>$80000018</Color>",
+                "          <Font Name=\"Arial\" Size=\"8\" Color=\"$00000080\" Style=\"$00000001\"></Font>",
+                "          <Text>Fill in &lt;all&gt; fields</Text>", "        </HelpButton1>" }),
+        Lines({ "  <Reply>", "    <Attach1 Class=\"TVxAttach\">", "      <FileName>cv &amp; letter.pdf</FileName>",
+                "      <FileContent>" + BinaryToText(AllBytes()) + "</FileContent>", "    </Attach1>",
+                "    <Photo1 Class=\"TVxPhoto\">", "      <FileName>me.jpg</FileName>",
+                "      <FileContent>" + BinaryToText(Jpeg()) + "</FileContent>", "    </Photo1>", "  </Reply>" }),
     };
     for (const QByteArray &block : expected)
         EXPECT_CONTAINS(saved, block);
@@ -121,13 +129,17 @@ TEST(ActionElementsTest, CarriedFilesComeBackByteForByteFromAForm)
 // A name stored in a form is only ever a name: paths in it are dropped.
 TEST(ActionElementsTest, FileNamesFromTheFormLoseTheirFolders)
 {
-    const std::pair<const char *, const char *> cases[] = {
-        {"../../../.bashrc", ".bashrc"}, {"..\\..\\evil.exe", "evil.exe"}, {"/etc/passwd", "passwd"}, {"plain.txt", "plain.txt"}};
+    const std::pair<const char *, const char *> cases[] = { { "../../../.bashrc", ".bashrc" },
+                                                            { "..\\..\\evil.exe", "evil.exe" },
+                                                            { "/etc/passwd", "passwd" },
+                                                            { "plain.txt", "plain.txt" } };
     for (const auto &[stored, kept] : cases) {
         TVxFrame frame;
-        LoadInto(frame, OnePageForm("<A Class=\"TVxAttach\"><MaxSize>10</MaxSize></A><P Class=\"TVxPhoto\"><MaxSize>10</MaxSize></P>",
-                                    QByteArray("<A><FileName>") + stored + "</FileName></A><P><FileName>" + stored +
-                                        "</FileName></P>"));
+        LoadInto(
+            frame,
+            OnePageForm(
+                "<A Class=\"TVxAttach\"><MaxSize>10</MaxSize></A><P Class=\"TVxPhoto\"><MaxSize>10</MaxSize></P>",
+                QByteArray("<A><FileName>") + stored + "</FileName></A><P><FileName>" + stored + "</FileName></P>"));
         EXPECT_EQ(Element<TVxAttach>(frame, "A")->FileName(), kept) << stored;
         EXPECT_EQ(Element<TVxPhoto>(frame, "P")->FileName(), kept) << stored;
     }
@@ -141,11 +153,11 @@ TEST(ActionElementsTest, MaxSizeIsRequired)
         const char *message;
     };
     const Case cases[] = {
-        {"", "'' is not a valid integer value"},
-        {"<MaxSize>12x</MaxSize>", "'12x' is not a valid integer value"},
-        {"<MaxSize>big</MaxSize>", "'big' is not a valid integer value"},
+        { "", "'' is not a valid integer value" },
+        { "<MaxSize>12x</MaxSize>", "'12x' is not a valid integer value" },
+        { "<MaxSize>big</MaxSize>", "'big' is not a valid integer value" },
     };
-    for (const char *cls : {"TVxAttach", "TVxPhoto"}) {
+    for (const char *cls : { "TVxAttach", "TVxPhoto" }) {
         for (const Case &c : cases) {
             TVxFrame frame;
             try {
@@ -161,8 +173,9 @@ TEST(ActionElementsTest, MaxSizeIsRequired)
 TEST(ActionElementsTest, MissingNodesTakeTheReadDefaults)
 {
     TVxFrame frame;
-    LoadInto(frame, OnePageForm("<A Class=\"TVxAttach\"><MaxSize>5</MaxSize></A><P Class=\"TVxPhoto\"><MaxSize>7</MaxSize></P>"
-                                "<W Class=\"TVxWebLink\"/><H Class=\"TVxHelpButton\"/>"));
+    LoadInto(frame,
+             OnePageForm("<A Class=\"TVxAttach\"><MaxSize>5</MaxSize></A><P Class=\"TVxPhoto\"><MaxSize>7</MaxSize></P>"
+                         "<W Class=\"TVxWebLink\"/><H Class=\"TVxHelpButton\"/>"));
     auto *attach = Element<TVxAttach>(frame, "A");
     EXPECT_EQ(attach->Extension(), "");
     EXPECT_EQ(attach->FileName(), "");
@@ -199,7 +212,7 @@ TEST(ActionElementsTest, NewElementsHaveTheirOwnDefaults)
     auto *help = new TVxHelpButton(&frame);
     EXPECT_EQ(help->Color(), clInfoBk);
     EXPECT_EQ(help->size(), QSize(21, 21));
-    for (const char *name : {"TVxWebLink", "TVxAttach", "TVxPhoto", "TVxHelpButton"})
+    for (const char *name : { "TVxWebLink", "TVxAttach", "TVxPhoto", "TVxHelpButton" })
         EXPECT_TRUE(TElementRegistry::Instance().Contains(name)) << name;
 }
 
@@ -221,17 +234,18 @@ TEST(ActionElementsTest, AddingAndDeletingMarkTheFormModifiedUntilCleared)
         QTest::mouseClick(ButtonsOf(w).AddButton(), Qt::LeftButton);
     };
     const auto remove = [](QWidget *w) { QTest::mouseClick(ButtonsOf(w).DeleteButton(), Qt::LeftButton); };
-    const QByteArray photoReply = "<E><FileName>a.jpg</FileName><FileContent>" + BinaryToText(Jpeg()) + "</FileContent></E>";
+    const QByteArray photoReply =
+        "<E><FileName>a.jpg</FileName><FileContent>" + BinaryToText(Jpeg()) + "</FileContent></E>";
     const struct
     {
         const char *node;
         QByteArray reply;
         std::function<void(QWidget *)> act;
     } cases[] = {
-        {"<E Class=\"TVxAttach\"><MaxSize>100000</MaxSize></E>", {}, add},
-        {"<E Class=\"TVxAttach\"><MaxSize>100000</MaxSize></E>", {}, remove},
-        {"<E Class=\"TVxPhoto\"><MaxSize>100000</MaxSize></E>", {}, add},
-        {"<E Class=\"TVxPhoto\"><MaxSize>100000</MaxSize></E>", photoReply, remove},
+        { "<E Class=\"TVxAttach\"><MaxSize>100000</MaxSize></E>", {}, add },
+        { "<E Class=\"TVxAttach\"><MaxSize>100000</MaxSize></E>", {}, remove },
+        { "<E Class=\"TVxPhoto\"><MaxSize>100000</MaxSize></E>", {}, add },
+        { "<E Class=\"TVxPhoto\"><MaxSize>100000</MaxSize></E>", photoReply, remove },
     };
     for (const auto &c : cases)
         ExpectUserActionMarksModified(c.node, c.reply, c.act);
@@ -241,7 +255,7 @@ TEST(ActionElementsTest, WebLinkOpensItsAddressOnlyOutsideTheDesigner)
 {
     UrlRecorder recorder;
     QDesktopServices::setUrlHandler("vxtest", &recorder, "Open");
-    for (bool designing : {false, true}) {
+    for (bool designing : { false, true }) {
         TVxFrame frame;
         frame.SetDesigning(designing);
         LoadInto(frame, OnePageForm("<W Class=\"TVxWebLink\"><Caption>go</Caption><URL>vxtest://site/page</URL></W>"));
@@ -251,7 +265,7 @@ TEST(ActionElementsTest, WebLinkOpensItsAddressOnlyOutsideTheDesigner)
         recorder.opened.clear();
         QTest::mouseClick(link, Qt::LeftButton);
         EXPECT_EQ(clicks, designing ? 0 : 1) << designing;
-        EXPECT_EQ(recorder.opened, designing ? QList<QUrl>() : QList<QUrl>{QUrl("vxtest://site/page")}) << designing;
+        EXPECT_EQ(recorder.opened, designing ? QList<QUrl>() : QList<QUrl>{ QUrl("vxtest://site/page") }) << designing;
     }
     QDesktopServices::unsetUrlHandler("vxtest");
 }
@@ -262,7 +276,8 @@ TEST(ActionElementsTest, HostsReadTheHelpTextAndNothingElse)
     TVxFrame frame;
     LoadInto(frame, OnePageForm(CanonicalPage(), CanonicalReply()));
     const std::pair<const char *, const char *> values[] = {
-        {"HelpButton1", "Fill in <all> fields"}, {"WebLink1", ""}, {"Attach1", ""}, {"Photo1", ""}};
+        { "HelpButton1", "Fill in <all> fields" }, { "WebLink1", "" }, { "Attach1", "" }, { "Photo1", "" }
+    };
     for (const auto &[name, value] : values)
         EXPECT_EQ(frame.ControlValue(name), value) << name;
 }

@@ -19,7 +19,8 @@
 namespace {
 
 // Every node of the three delivery buttons, none at its default.
-const QByteArray CanonicalNodes = R"(        <VxSaveFile1 Class="TVxSaveFile" Left="8" Top="16" Width="90" Height="25" Float="True">
+const QByteArray CanonicalNodes =
+    R"(        <VxSaveFile1 Class="TVxSaveFile" Left="8" Top="16" Width="90" Height="25" Float="True">
           <Hint>Keep a copy</Hint>
           <Caption>Save &amp; keep</Caption>
           <TabOrder>2</TabOrder>
@@ -67,18 +68,30 @@ TEST(DeliveryButtonsFileTest, NewButtonsAndMissingNodesGiveTheirDefaults)
     {
         const char *className;
         QVariantMap created; // the constructor's defaults
-        QVariantMap read;    // what an element node without children reads
+        QVariantMap read; // what an element node without children reads
     } cases[] = {
-        {"TVxSaveFile",
-         {{"ResultType", "vxf"}, {"ResultMessage", "Thank you for the reply"}, {"ResultPath", ""}, {"UseDialog", true}, {"Caption", ""}},
-         {{"ResultType", ""}, {"ResultMessage", ""}, {"ResultPath", ""}, {"UseDialog", true}}},
-        {"TVxSendMail",
-         {{"ResultType", "vxf"}, {"ResultMessage", "Thank you for the reply"}, {"RecepientMail", ""}, {"Subject", ""}},
-         {{"ResultType", ""}, {"ResultMessage", ""}, {"RecepientName", ""}, {"Body", ""}}},
-        {"TVxSendFtp",
-         {{"ResultType", "vxf"}, {"ResultMessage", "Thank you for the reply"}, {"Host", ""}, {"Port", 21},
-          {"UserName", "anonymous"}, {"Password", ""}, {"Path", ""}},
-         {{"ResultType", ""}, {"ResultMessage", ""}, {"Port", 21}, {"UserName", ""}}},
+        { "TVxSaveFile",
+          { { "ResultType", "vxf" },
+            { "ResultMessage", "Thank you for the reply" },
+            { "ResultPath", "" },
+            { "UseDialog", true },
+            { "Caption", "" } },
+          { { "ResultType", "" }, { "ResultMessage", "" }, { "ResultPath", "" }, { "UseDialog", true } } },
+        { "TVxSendMail",
+          { { "ResultType", "vxf" },
+            { "ResultMessage", "Thank you for the reply" },
+            { "RecepientMail", "" },
+            { "Subject", "" } },
+          { { "ResultType", "" }, { "ResultMessage", "" }, { "RecepientName", "" }, { "Body", "" } } },
+        { "TVxSendFtp",
+          { { "ResultType", "vxf" },
+            { "ResultMessage", "Thank you for the reply" },
+            { "Host", "" },
+            { "Port", 21 },
+            { "UserName", "anonymous" },
+            { "Password", "" },
+            { "Path", "" } },
+          { { "ResultType", "" }, { "ResultMessage", "" }, { "Port", 21 }, { "UserName", "" } } },
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.className);
@@ -86,7 +99,7 @@ TEST(DeliveryButtonsFileTest, NewButtonsAndMissingNodesGiveTheirDefaults)
         ASSERT_TRUE(created);
         for (auto it = c.created.begin(); it != c.created.end(); ++it)
             EXPECT_EQ(created->property(it.key().toLatin1()), it.value()) << it.key().toStdString();
-        for (const char *value : {"Text", "Value", "Checked"})
+        for (const char *value : { "Text", "Value", "Checked" })
             EXPECT_FALSE(created->property(value).isValid()) << value << ": a button answers no value";
         delete created;
 
@@ -106,12 +119,12 @@ TEST(DeliveryButtonsFileTest, SafeReplyFileNamesStayInTheirFolder)
     {
         const char *postTo, *id, *ext, *expected;
     } cases[] = {
-        {"vxform", "AB12CD34EF", "xml", "vxform-AB12CD34EF.xml"},
-        {"../../etc/cron.d", "X", "vxf", "____etc_cron.d-X.vxf"},
-        {"..", "..", "vxf", "_-_.vxf"},
-        {"/abs", "a\\b", "txt", "_abs-a_b.txt"},
-        {"line\nbreak", "tab\t", "", "line_break-tab_"},
-        {"reply", "ID", "../x", "reply-ID__x"},
+        { "vxform", "AB12CD34EF", "xml", "vxform-AB12CD34EF.xml" },
+        { "../../etc/cron.d", "X", "vxf", "____etc_cron.d-X.vxf" },
+        { "..", "..", "vxf", "_-_.vxf" },
+        { "/abs", "a\\b", "txt", "_abs-a_b.txt" },
+        { "line\nbreak", "tab\t", "", "line_break-tab_" },
+        { "reply", "ID", "../x", "reply-ID__x" },
     };
     for (const auto &c : cases) {
         frame.Info.SetValue("PostToMethod", QString::fromLatin1(c.postTo));
@@ -130,7 +143,8 @@ protected:
 
     void Load(const QByteArray &buttonNode, const QByteArray &information = {})
     {
-        QByteArray form = OnePageForm("<Edit1 Class=\"TVxEdit\"/>" + buttonNode, "<Edit1 Class=\"TVxEdit\"><Text>x</Text></Edit1>");
+        QByteArray form =
+            OnePageForm("<Edit1 Class=\"TVxEdit\"/>" + buttonNode, "<Edit1 Class=\"TVxEdit\"><Text>x</Text></Edit1>");
         if (!information.isEmpty())
             form.replace("<Creation>", information + "<Creation>");
         LoadInto(frame, form);
@@ -173,26 +187,27 @@ TEST_F(DeliveryTest, SaveIntoAFolderWritesTheResultTypesFile)
         bool compressed;
         QByteArray mustHold, mustLack;
     } cases[] = {
-        {"vxf", "vxform-ID0123456Z.vxf", 7, true, "<GUI Width=\"400\" Height=\"300\"><Pages><Page1", "\r\n  <"},
-        {"vxr", "vxform-ID0123456Z.vxr", 6, true, "<Reply><Edit1 Class=\"TVxEdit\"><Text>x</Text>", "<GUI"},
-        {"xml", "vxform-ID0123456Z.xml", 14, false,
-         "\r\n  <Reply>\r\n    <Edit1 Class=\"TVxEdit\">\r\n      <Text>x</Text>\r\n", "<GUI"},
-        {"txt", "vxform-ID0123456Z.txt", 30, false, "\r\n/VxForm/Reply/Edit1/Text=x\r\n", "<"},
+        { "vxf", "vxform-ID0123456Z.vxf", 7, true, "<GUI Width=\"400\" Height=\"300\"><Pages><Page1", "\r\n  <" },
+        { "vxr", "vxform-ID0123456Z.vxr", 6, true, "<Reply><Edit1 Class=\"TVxEdit\"><Text>x</Text>", "<GUI" },
+        { "xml", "vxform-ID0123456Z.xml", 14, false,
+          "\r\n  <Reply>\r\n    <Edit1 Class=\"TVxEdit\">\r\n      <Text>x</Text>\r\n", "<GUI" },
+        { "txt", "vxform-ID0123456Z.txt", 30, false, "\r\n/VxForm/Reply/Edit1/Text=x\r\n", "<" },
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.type);
         const QString path = folder.path() + "/" + c.type;
         ASSERT_TRUE(QDir().mkpath(path));
         // Forms written elsewhere name their folder with backslashes.
-        Load("<B1 Class=\"TVxSaveFile\"><ResultType>" + QByteArray(c.type) + "</ResultType><ResultPath>" +
-             path.toUtf8() + "\\</ResultPath><ResultMessage>Thanks!</ResultMessage><UseDialog>False</UseDialog></B1>");
+        Load("<B1 Class=\"TVxSaveFile\"><ResultType>" + QByteArray(c.type) + "</ResultType><ResultPath>" + path.toUtf8()
+             + "\\</ResultPath><ResultMessage>Thanks!</ResultMessage><UseDialog>False</UseDialog></B1>");
         posted = 0;
         Click();
 
         const QString file = path + "/" + c.fileName;
         EXPECT_EQ(QDir(path).entryList(QDir::Files), QStringList(c.fileName));
         EXPECT_EQ(frame.Info.ValueOf("FileName"), file);
-        EXPECT_TRUE(DateTimeText.match(frame.Info.ValueOf("LastSaved")).hasMatch()) << frame.Info.ValueOf("LastSaved").toStdString();
+        EXPECT_TRUE(DateTimeText.match(frame.Info.ValueOf("LastSaved")).hasMatch())
+            << frame.Info.ValueOf("LastSaved").toStdString();
         EXPECT_EQ(frame.Info.IndexOfName("LastSaved"), frame.Info.Count() - 1) << "a new stamp is appended";
         const QByteArray bytes = ReadFileBytes(file);
         EXPECT_EQ(bytes, Written(c.flags)) << "the file is the form saved with flags " << c.flags;
@@ -212,8 +227,8 @@ TEST_F(DeliveryTest, SaveIntoAFolderWritesTheResultTypesFile)
 // Result types are compared with case: "VXF" is none of them.
 TEST_F(DeliveryTest, SaveWithAnUnknownTypeWritesNothingYetReports)
 {
-    Load("<B1 Class=\"TVxSaveFile\"><ResultType>VXF</ResultType><ResultPath>" + folder.path().toUtf8() +
-         "</ResultPath><ResultMessage>Done</ResultMessage><UseDialog>False</UseDialog></B1>");
+    Load("<B1 Class=\"TVxSaveFile\"><ResultType>VXF</ResultType><ResultPath>" + folder.path().toUtf8()
+         + "</ResultPath><ResultMessage>Done</ResultMessage><UseDialog>False</UseDialog></B1>");
     Click();
     EXPECT_TRUE(QDir(folder.path()).entryList(QDir::Files).isEmpty());
     EXPECT_EQ(Shown(), QStringList("1:Done"));
@@ -246,8 +261,8 @@ TEST_F(DeliveryTest, TraversingNamesLandInTheChosenFolder)
 {
     const QString inner = folder.path() + "/replies";
     ASSERT_TRUE(QDir().mkpath(inner));
-    Load("<B1 Class=\"TVxSaveFile\"><ResultType>xml</ResultType><ResultPath>" + inner.toUtf8() +
-         "</ResultPath><UseDialog>False</UseDialog></B1>");
+    Load("<B1 Class=\"TVxSaveFile\"><ResultType>xml</ResultType><ResultPath>" + inner.toUtf8()
+         + "</ResultPath><UseDialog>False</UseDialog></B1>");
     frame.Info.SetValue("PostToMethod", "../..");
     frame.Info.SetValue("ID", "/tmp/x");
     Click();
@@ -263,8 +278,8 @@ const QByteArray FailingValidation =
 TEST_F(DeliveryTest, ExpiryValidationAndDesignBlockEveryButton)
 {
     const QByteArray buttons[] = {
-        "<B1 Class=\"TVxSaveFile\"><ResultType>xml</ResultType><ResultPath>" + folder.path().toUtf8() +
-            "</ResultPath><UseDialog>False</UseDialog></B1>",
+        "<B1 Class=\"TVxSaveFile\"><ResultType>xml</ResultType><ResultPath>" + folder.path().toUtf8()
+            + "</ResultPath><UseDialog>False</UseDialog></B1>",
         "<B1 Class=\"TVxSendMail\"><ResultType>xml</ResultType></B1>",
         "<B1 Class=\"TVxSendFtp\"><ResultType>xml</ResultType><Host>127.0.0.1</Host><Port>1</Port></B1>",
     };
@@ -275,10 +290,18 @@ TEST_F(DeliveryTest, ExpiryValidationAndDesignBlockEveryButton)
         bool refusing, designing;
         QStringList shown;
     } cases[] = {
-        {"expired", "<ExpiresAt>2001-02-03T04:05:06.007Z</ExpiresAt><ExpireMessage>Too late</ExpireMessage>", false, false, {"1:Too late"}},
-        {"expired without a message", "<ExpiresAt>2001-02-03</ExpiresAt>", false, false, {"1:"}},
-        {"a validation fails", "<ValidationFailMessage>Fill it in</ValidationFailMessage>", true, false, {"1:Fill it in"}},
-        {"designing", "<ExpiresAt>2001-02-03</ExpiresAt>", true, true, {}},
+        { "expired",
+          "<ExpiresAt>2001-02-03T04:05:06.007Z</ExpiresAt><ExpireMessage>Too late</ExpireMessage>",
+          false,
+          false,
+          { "1:Too late" } },
+        { "expired without a message", "<ExpiresAt>2001-02-03</ExpiresAt>", false, false, { "1:" } },
+        { "a validation fails",
+          "<ValidationFailMessage>Fill it in</ValidationFailMessage>",
+          true,
+          false,
+          { "1:Fill it in" } },
+        { "designing", "<ExpiresAt>2001-02-03</ExpiresAt>", true, true, {} },
     };
     // A delivery that got through would open the upload window; close it so
     // the test fails instead of waiting.
@@ -314,7 +337,8 @@ TEST(DeliveryButtonsTest, RemoteFolderEndsWithOneSlash)
     const struct
     {
         const char *path, *folder;
-    } cases[] = {{"", ""}, {"in", "in/"}, {"in/", "in/"}, {"in\\", "in/"}, {"a\\b\\", "a\\b/"}, {"/srv/in", "/srv/in/"}};
+    } cases[] = { { "", "" },        { "in", "in/" },       { "in/", "in/" },
+                  { "in\\", "in/" }, { "a\\b\\", "a\\b/" }, { "/srv/in", "/srv/in/" } };
     for (const auto &c : cases)
         EXPECT_EQ(TVxSendFtp::RemoteFolder(QString::fromLatin1(c.path)), QString::fromLatin1(c.folder)) << c.path;
 }
@@ -325,7 +349,7 @@ TEST(DeliveryButtonsTest, RestoredStampsLeaveTheInformationAsItWas)
     info.SetValue("Title", "T");
     info.SetValue("LastMailed", "2020-05-06");
     const QStringList before = info.Lines();
-    for (const char *name : {"LastMailed", "LastFTPSend"}) {
+    for (const char *name : { "LastMailed", "LastFTPSend" }) {
         TDeliveryStamp stamp(info, QString::fromLatin1(name));
         EXPECT_TRUE(DateTimeText.match(info.ValueOf(name)).hasMatch());
         EXPECT_NE(info.Lines(), before);

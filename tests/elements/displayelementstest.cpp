@@ -16,10 +16,10 @@ namespace {
 
 QByteArray PngBytes()
 {
-    return FilledImageBytes({4, 2}, Qt::red, "PNG");
+    return FilledImageBytes({ 4, 2 }, Qt::red, "PNG");
 }
 
-template <class T>
+template<class T>
 T *Only(TVxFrame &frame)
 {
     const QList<T *> found = frame.findChildren<T *>();
@@ -47,27 +47,32 @@ QByteArray CanonicalTemplate()
         "<Hint/><Shape>4</Shape><ShapeStyle>7</ShapeStyle><ShapeColor>$0000FFFF</ShapeColor>"
         "<FrameStyle>2</FrameStyle><FrameColor>$00FF0000</FrameColor><FrameWidth>4</FrameWidth></VxShape1>"
         "<VxImage1 Class=\"TVxImage\" Left=\"130\" Top=\"100\" Width=\"160\" Height=\"90\" Float=\"False\">"
-        "<Hint/><Image>" + BinaryToText(PngBytes()) + "</Image><PageIndex>0</PageIndex></VxImage1>"
-        "<VxFileOpenImage1 Class=\"TVxFileOpenImage\" Left=\"130\" Top=\"200\" Width=\"160\" Height=\"90\" Float=\"False\">"
-        "<Hint/><Image>0A0B0C</Image><PageIndex>-1</PageIndex></VxFileOpenImage1>");
+        "<Hint/><Image>"
+        + BinaryToText(PngBytes())
+        + "</Image><PageIndex>0</PageIndex></VxImage1>"
+          "<VxFileOpenImage1 Class=\"TVxFileOpenImage\" Left=\"130\" Top=\"200\" Width=\"160\" Height=\"90\" "
+          "Float=\"False\">"
+          "<Hint/><Image>0A0B0C</Image><PageIndex>-1</PageIndex></VxFileOpenImage1>");
 }
 
 TEST(DisplayElementsTest, EveryNodeSurvivesEveryContainer)
 {
     const QByteArray saved = ExpectStableRoundTrip(CanonicalTemplate());
     // The caption's nodes in their order, each as written.
-    EXPECT_CONTAINS(saved, "        <VxCaption1 Class=\"TVxCaption\" Left=\"8\" Top=\"30\" Width=\"141\" Height=\"40\" Float=\"False\">\r\n"
-                           "          <Hint></Hint>\r\n"
-                           "          <Caption>Go on</Caption>\r\n"
-                           "          <Font Name=\"Arial\" Size=\"9\" Color=\"$00FFFFFF\" Style=\"$00000002\"></Font>\r\n"
-                           "          <Color>$00800000</Color>\r\n"
-                           "          <BorderColor>$80000010</BorderColor>\r\n"
-                           "          <BorderWidth>3</BorderWidth>\r\n"
-                           "          <WordWrap>True</WordWrap>\r\n"
-                           "          <Alignment>1</Alignment>\r\n"
-                           "          <Layout>0</Layout>\r\n"
-                           "          <PageIndex>0</PageIndex>\r\n"
-                           "        </VxCaption1>\r\n");
+    EXPECT_CONTAINS(saved,
+                    "        <VxCaption1 Class=\"TVxCaption\" Left=\"8\" Top=\"30\" Width=\"141\" Height=\"40\" "
+                    "Float=\"False\">\r\n"
+                    "          <Hint></Hint>\r\n"
+                    "          <Caption>Go on</Caption>\r\n"
+                    "          <Font Name=\"Arial\" Size=\"9\" Color=\"$00FFFFFF\" Style=\"$00000002\"></Font>\r\n"
+                    "          <Color>$00800000</Color>\r\n"
+                    "          <BorderColor>$80000010</BorderColor>\r\n"
+                    "          <BorderWidth>3</BorderWidth>\r\n"
+                    "          <WordWrap>True</WordWrap>\r\n"
+                    "          <Alignment>1</Alignment>\r\n"
+                    "          <Layout>0</Layout>\r\n"
+                    "          <PageIndex>0</PageIndex>\r\n"
+                    "        </VxCaption1>\r\n");
     EXPECT_CONTAINS(saved, "<Hint>a &amp; b</Hint>");
     EXPECT_CONTAINS(saved, "<Image>" + BinaryToText(PngBytes()) + "</Image>");
     EXPECT_CONTAINS(saved, "<Image>0A0B0C</Image>") << "bytes that are no picture are still kept";
@@ -103,9 +108,10 @@ TEST(DisplayElementsTest, EveryNodeSurvivesEveryContainer)
 TEST(DisplayElementsTest, MissingNodesTakeTheReadDefaults)
 {
     TVxFrame frame;
-    LoadInto(frame, OnePageForm("<VxCaption1 Class=\"TVxCaption\"/><VxLabel1 Class=\"TVxLabel\"/>"
-                                "<VxBevel1 Class=\"TVxBevel\"/><VxShape1 Class=\"TVxShape\"/>"
-                                "<VxImage1 Class=\"TVxImage\"/><VxFileOpenImage1 Class=\"TVxFileOpenImage\"/>"));
+    LoadInto(frame,
+             OnePageForm("<VxCaption1 Class=\"TVxCaption\"/><VxLabel1 Class=\"TVxLabel\"/>"
+                         "<VxBevel1 Class=\"TVxBevel\"/><VxShape1 Class=\"TVxShape\"/>"
+                         "<VxImage1 Class=\"TVxImage\"/><VxFileOpenImage1 Class=\"TVxFileOpenImage\"/>"));
     auto *caption = Only<TVxCaption>(frame);
     EXPECT_EQ(FontColor(caption), clWhite);
     EXPECT_EQ(caption->Color(), clBlue);
@@ -169,9 +175,11 @@ TEST(DisplayElementsTest, AnImageWithAnOddNumberOfDigitsStopsTheLoad)
 QByteArray ThreePageForm(const QByteArray &firstPageNodes)
 {
     return FormDocument("<GUI Width=\"400\" Height=\"300\"><Pages>"
-                        "<Page1 Caption=\"One\" Color=\"$00FFFFFF\">" + firstPageNodes + "</Page1>"
-                        "<Page2 Caption=\"Two\" Color=\"$00FFFFFF\"/><Page3 Caption=\"Three\" Color=\"$00FFFFFF\"/>"
-                        "</Pages></GUI>");
+                        "<Page1 Caption=\"One\" Color=\"$00FFFFFF\">"
+                        + firstPageNodes
+                        + "</Page1>"
+                          "<Page2 Caption=\"Two\" Color=\"$00FFFFFF\"/><Page3 Caption=\"Three\" Color=\"$00FFFFFF\"/>"
+                          "</Pages></GUI>");
 }
 
 // Captions and images are page links; in design mode clicks do nothing.
@@ -185,11 +193,11 @@ TEST(DisplayElementsTest, PageLinksShowTheirPageWhenClicked)
         int expectedClicks;
     };
     const Case cases[] = {
-        {"<VxCaption1 Class=\"TVxCaption\"><PageIndex>2</PageIndex></VxCaption1>", false, 2, 1},
-        {"<VxCaption1 Class=\"TVxCaption\"><PageIndex>-1</PageIndex></VxCaption1>", false, 0, 1},
-        {"<VxCaption1 Class=\"TVxCaption\"><PageIndex>7</PageIndex></VxCaption1>", false, 0, 1},
-        {"<VxCaption1 Class=\"TVxCaption\"><PageIndex>2</PageIndex></VxCaption1>", true, 0, 0},
-        {"<VxImage1 Class=\"TVxImage\"><PageIndex>1</PageIndex></VxImage1>", false, 1, 1},
+        { "<VxCaption1 Class=\"TVxCaption\"><PageIndex>2</PageIndex></VxCaption1>", false, 2, 1 },
+        { "<VxCaption1 Class=\"TVxCaption\"><PageIndex>-1</PageIndex></VxCaption1>", false, 0, 1 },
+        { "<VxCaption1 Class=\"TVxCaption\"><PageIndex>7</PageIndex></VxCaption1>", false, 0, 1 },
+        { "<VxCaption1 Class=\"TVxCaption\"><PageIndex>2</PageIndex></VxCaption1>", true, 0, 0 },
+        { "<VxImage1 Class=\"TVxImage\"><PageIndex>1</PageIndex></VxImage1>", false, 1, 1 },
     };
     for (const Case &c : cases) {
         TVxFrame frame;
@@ -213,7 +221,8 @@ TEST(DisplayElementsTest, PageLinksShowTheirPageWhenClicked)
 TEST(DisplayElementsTest, TheOpenFormImageAsksForAFormAfterTheClick)
 {
     TVxFrame frame;
-    LoadInto(frame, OnePageForm("<VxFileOpenImage1 Class=\"TVxFileOpenImage\"><PageIndex>0</PageIndex></VxFileOpenImage1>"));
+    LoadInto(frame,
+             OnePageForm("<VxFileOpenImage1 Class=\"TVxFileOpenImage\"><PageIndex>0</PageIndex></VxFileOpenImage1>"));
     FlushDeferredCalls();
     frame.show();
     int requests = 0;

@@ -14,8 +14,8 @@ QByteArray FormDocument(const QByteArray &inner)
 QByteArray OnePageForm(const QByteArray &pageNodes, const QByteArray &replyNodes)
 {
     QByteArray inner = "<Information><Creation>2026-01-01</Creation></Information>"
-                       "<GUI Width=\"400\" Height=\"300\"><Pages><Page1 Caption=\"One\" Color=\"$00FFFFFF\">" +
-                       pageNodes + "</Page1></Pages></GUI>";
+                       "<GUI Width=\"400\" Height=\"300\"><Pages><Page1 Caption=\"One\" Color=\"$00FFFFFF\">"
+        + pageNodes + "</Page1></Pages></GUI>";
     if (!replyNodes.isEmpty())
         inner += "<Reply>" + replyNodes + "</Reply>";
     return FormDocument(inner);
@@ -51,8 +51,8 @@ QByteArray ExpectStableRoundTrip(const QByteArray &templateBytes)
     LoadInto(fromForm, compressed, 0);
     EXPECT_EQ(SavedBytes(fromForm, ffForm), firstForm) << "form";
 
-    for (TFormFileFlags reply : {ffValues | ffInformation, ffValues | ffInformation | ffPlain,
-                                 ffValues | ffInformation | ffPlain | ffTextList})
+    for (TFormFileFlags reply : { ffValues | ffInformation, ffValues | ffInformation | ffPlain,
+                                  ffValues | ffInformation | ffPlain | ffTextList })
         EXPECT_EQ(SavedBytes(fromForm, reply), SavedBytes(first, reply)) << "reply, flags " << reply;
     FlushDeferredCalls();
     return firstTemplate;

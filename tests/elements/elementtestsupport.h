@@ -10,7 +10,7 @@
 #include "core/vxframe.h"
 
 // The element Name of Frame as a T, or null.
-template <class T = QWidget>
+template<class T = QWidget>
 T *Element(const TVxFrame &frame, const char *name)
 {
     return qobject_cast<T *>(FindComponent(&frame, QString::fromLatin1(name)));

@@ -18,20 +18,22 @@ QByteArray LargeForm()
         pages += "<Page" + QByteArray::number(page) + " Caption=\"Page " + QByteArray::number(page) + "\">";
         for (int i = 0; i < 150; ++i) {
             const QByteArray n = QByteArray::number(page * 1000 + i);
-            pages += "<Edit" + n + " Class=\"TVxEdit\" Left=\"8\" Top=\"" + QByteArray::number(i * 3) +
-                     "\" Width=\"120\" Height=\"21\"/>";
+            pages += "<Edit" + n + " Class=\"TVxEdit\" Left=\"8\" Top=\"" + QByteArray::number(i * 3)
+                + "\" Width=\"120\" Height=\"21\"/>";
             pages += "<Memo" + n + " Class=\"TVxMemo\" Left=\"140\" Top=\"8\" Width=\"200\" Height=\"60\"/>";
-            pages += "<Drop" + n + " Class=\"TVxDropDown\" Left=\"8\" Top=\"40\" Width=\"100\" Height=\"21\">"
-                     "<Items><Item0>Yes</Item0><Item1>No</Item1></Items></Drop" + n + ">";
+            pages += "<Drop" + n
+                + " Class=\"TVxDropDown\" Left=\"8\" Top=\"40\" Width=\"100\" Height=\"21\">"
+                  "<Items><Item0>Yes</Item0><Item1>No</Item1></Items></Drop"
+                + n + ">";
             reply += "<Edit" + n + " Class=\"TVxEdit\"><Text>Value " + n + "</Text></Edit" + n + ">";
             reply += "<Memo" + n + " Class=\"TVxMemo\"><Text>Line one of " + n + "\r\nLine two</Text></Memo" + n + ">";
-            reply += "<Drop" + n + " Class=\"TVxDropDown\"><ItemIndex>" + QByteArray::number(i % 2) +
-                     "</ItemIndex></Drop" + n + ">";
+            reply += "<Drop" + n + " Class=\"TVxDropDown\"><ItemIndex>" + QByteArray::number(i % 2)
+                + "</ItemIndex></Drop" + n + ">";
         }
         pages += "</Page" + QByteArray::number(page) + ">";
     }
-    return FormDocument("<GUI Width=\"640\" Height=\"480\"><Pages>" + pages + "</Pages></GUI><Reply>" + reply +
-                        "</Reply>");
+    return FormDocument("<GUI Width=\"640\" Height=\"480\"><Pages>" + pages + "</Pages></GUI><Reply>" + reply
+                        + "</Reply>");
 }
 
 // A compressed save writes the layout first and compresses it while the
@@ -40,10 +42,14 @@ QByteArray LargeForm()
 // to the document.
 TEST(FormSaveTest, CompressedSaveInTwoPassesWritesTheSameBytes)
 {
-    struct Case { const char *name; QByteArray form; };
+    struct Case
+    {
+        const char *name;
+        QByteArray form;
+    };
     const Case cases[] = {
-        {"sample", ReadFileBytes(SourceDir() + "/samples/sample.vxt")},
-        {"large", LargeForm()},
+        { "sample", ReadFileBytes(SourceDir() + "/samples/sample.vxt") },
+        { "large", LargeForm() },
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.name);

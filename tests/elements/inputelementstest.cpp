@@ -33,9 +33,11 @@ const QByteArray CanonicalPage =
     "<Color>$00E0E0E0</Color><TabOrder>1</TabOrder>"
     "<Font Name=\"Arial\" Size=\"8\" Color=\"$00000000\" Style=\"$00000000\"/>"
     "<Items><Item0>one</Item0><Item1>two &amp; three</Item1></Items></DropDown1>"
-    "<CheckBox1 Class=\"TVxCheckBox\" Left=\"8\" Top=\"130\" Width=\"90\" Height=\"16\"><Hint/><Caption>I agree</Caption>"
+    "<CheckBox1 Class=\"TVxCheckBox\" Left=\"8\" Top=\"130\" Width=\"90\" Height=\"16\"><Hint/><Caption>I "
+    "agree</Caption>"
     "<Font Name=\"Arial\" Size=\"8\" Color=\"$00008000\" Style=\"$00000004\"/></CheckBox1>"
-    "<RadioButton1 Class=\"TVxRadioButton\" Left=\"8\" Top=\"150\" Width=\"90\" Height=\"16\"><Hint/><Caption>Yes</Caption>"
+    "<RadioButton1 Class=\"TVxRadioButton\" Left=\"8\" Top=\"150\" Width=\"90\" "
+    "Height=\"16\"><Hint/><Caption>Yes</Caption>"
     "<Font Name=\"Arial\" Size=\"8\" Color=\"$00000000\" Style=\"$00000000\"/><Group>2</Group></RadioButton1>"
     "<Grid1 Class=\"TVxGrid\" Left=\"8\" Top=\"170\" Width=\"300\" Height=\"100\"><Hint/><TabOrder>2</TabOrder>"
     "<RowLock>True</RowLock><Columns><Column0 Title=\"Item\" Width=\"100\" Align=\"0\" ReadOnly=\"False\"/>"
@@ -54,79 +56,69 @@ TEST(InputElementsTest, CanonicalTemplateIsWrittenExactlyAndStable)
 {
     const QByteArray saved = ExpectStableRoundTrip(OnePageForm(CanonicalPage, CanonicalReply));
     const QByteArray expected[] = {
-        Lines({"        <Edit1 Class=\"TVxEdit\" Left=\"8\" Top=\"16\" Width=\"100\" Height=\"21\" Float=\"False\">",
-               "          <Hint>Your name</Hint>",
-               "          <Color>$00C0C0C0</Color>",
-               "          <TabOrder>3</TabOrder>",
-               "          <Font Name=\"Arial\" Size=\"10\" Color=\"$000000FF\" Style=\"$00000001\"></Font>",
-               "        </Edit1>"}),
-        Lines({"        <Memo1 Class=\"TVxMemo\" Left=\"8\" Top=\"40\" Width=\"200\" Height=\"60\" Float=\"True\">",
-               "          <Hint>Notes</Hint>",
-               "          <Color>$0000FFFF</Color>",
-               "          <TabOrder>0</TabOrder>",
-               "          <Font Name=\"Courier New\" Size=\"9\" Color=\"$00FF0000\" Style=\"$00000002\"></Font>",
-               "        </Memo1>"}),
-        Lines({"        <DropDown1 Class=\"TVxDropDown\" Left=\"8\" Top=\"104\" Width=\"120\" Height=\"21\" Float=\"False\">",
-               "          <Hint></Hint>",
-               "          <Color>$00E0E0E0</Color>",
-               "          <TabOrder>1</TabOrder>",
-               "          <Font Name=\"Arial\" Size=\"8\" Color=\"$00000000\" Style=\"$00000000\"></Font>",
-               "          <Items>",
-               "            <Item0>one</Item0>",
-               "            <Item1>two &amp; three</Item1>",
-               "          </Items>",
-               "        </DropDown1>"}),
-        Lines({"        <CheckBox1 Class=\"TVxCheckBox\" Left=\"8\" Top=\"130\" Width=\"90\" Height=\"16\" Float=\"False\">",
-               "          <Hint></Hint>",
-               "          <Caption>I agree</Caption>",
-               "          <Font Name=\"Arial\" Size=\"8\" Color=\"$00008000\" Style=\"$00000004\"></Font>",
-               "        </CheckBox1>"}),
-        Lines({"        <RadioButton1 Class=\"TVxRadioButton\" Left=\"8\" Top=\"150\" Width=\"90\" Height=\"16\" Float=\"False\">",
-               "          <Hint></Hint>",
-               "          <Caption>Yes</Caption>",
-               "          <Font Name=\"Arial\" Size=\"8\" Color=\"$00000000\" Style=\"$00000000\"></Font>",
-               "          <Group>2</Group>",
-               "        </RadioButton1>"}),
-        Lines({"        <Grid1 Class=\"TVxGrid\" Left=\"8\" Top=\"170\" Width=\"300\" Height=\"100\" Float=\"False\">",
-               "          <Hint></Hint>",
-               "          <TabOrder>2</TabOrder>",
-               "          <RowLock>True</RowLock>",
-               "          <Columns>",
-               "            <Column0 Title=\"Item\" Width=\"100\" Align=\"0\" ReadOnly=\"False\"></Column0>",
-               "            <Column1 Title=\"Price\" Width=\"60\" Align=\"1\" ReadOnly=\"True\"></Column1>",
-               "          </Columns>",
-               "        </Grid1>"}),
-        Lines({"  <Reply>",
-               "    <Edit1 Class=\"TVxEdit\">",
-               "      <Text>a&lt;b</Text>",
-               "    </Edit1>",
-               "    <Memo1 Class=\"TVxMemo\">",
-               "      <Text>first",
-               "second</Text>",
-               "    </Memo1>",
-               "    <DropDown1 Class=\"TVxDropDown\">",
-               "      <ItemIndex>1</ItemIndex>",
-               "      <Text>two &amp; three</Text>",
-               "    </DropDown1>",
-               "    <CheckBox1 Class=\"TVxCheckBox\">",
-               "      <Checked>True</Checked>",
-               "      <Value>1</Value>",
-               "    </CheckBox1>",
-               "    <RadioButton1 Class=\"TVxRadioButton\">",
-               "      <Checked>True</Checked>",
-               "      <Value>1</Value>",
-               "    </RadioButton1>",
-               "    <Grid1 Class=\"TVxGrid\">",
-               "      <Row1>",
-               "        <Column0>bread</Column0>",
-               "        <Column1>2.50</Column1>",
-               "      </Row1>",
-               "      <Row2>",
-               "        <Column0>milk</Column0>",
-               "        <Column1></Column1>",
-               "      </Row2>",
-               "    </Grid1>",
-               "  </Reply>"}),
+        Lines({ "        <Edit1 Class=\"TVxEdit\" Left=\"8\" Top=\"16\" Width=\"100\" Height=\"21\" Float=\"False\">",
+                "          <Hint>Your name</Hint>", "          <Color>$00C0C0C0</Color>",
+                "          <TabOrder>3</TabOrder>",
+                "          <Font Name=\"Arial\" Size=\"10\" Color=\"$000000FF\" Style=\"$00000001\"></Font>",
+                "        </Edit1>" }),
+        Lines({ "        <Memo1 Class=\"TVxMemo\" Left=\"8\" Top=\"40\" Width=\"200\" Height=\"60\" Float=\"True\">",
+                "          <Hint>Notes</Hint>", "          <Color>$0000FFFF</Color>",
+                "          <TabOrder>0</TabOrder>",
+                "          <Font Name=\"Courier New\" Size=\"9\" Color=\"$00FF0000\" Style=\"$00000002\"></Font>",
+                "        </Memo1>" }),
+        Lines({ "        <DropDown1 Class=\"TVxDropDown\" Left=\"8\" Top=\"104\" Width=\"120\" Height=\"21\" "
+                "Float=\"False\">",
+                "          <Hint></Hint>", "          <Color>$00E0E0E0</Color>", "          <TabOrder>1</TabOrder>",
+                "          <Font Name=\"Arial\" Size=\"8\" Color=\"$00000000\" Style=\"$00000000\"></Font>",
+                "          <Items>", "            <Item0>one</Item0>", "            <Item1>two &amp; three</Item1>",
+                "          </Items>", "        </DropDown1>" }),
+        Lines({ "        <CheckBox1 Class=\"TVxCheckBox\" Left=\"8\" Top=\"130\" Width=\"90\" Height=\"16\" "
+                "Float=\"False\">",
+                "          <Hint></Hint>", "          <Caption>I agree</Caption>",
+                "          <Font Name=\"Arial\" Size=\"8\" Color=\"$00008000\" Style=\"$00000004\"></Font>",
+                "        </CheckBox1>" }),
+        Lines({ "        <RadioButton1 Class=\"TVxRadioButton\" Left=\"8\" Top=\"150\" Width=\"90\" Height=\"16\" "
+                "Float=\"False\">",
+                "          <Hint></Hint>", "          <Caption>Yes</Caption>",
+                "          <Font Name=\"Arial\" Size=\"8\" Color=\"$00000000\" Style=\"$00000000\"></Font>",
+                "          <Group>2</Group>", "        </RadioButton1>" }),
+        Lines({ "        <Grid1 Class=\"TVxGrid\" Left=\"8\" Top=\"170\" Width=\"300\" Height=\"100\" Float=\"False\">",
+                "          <Hint></Hint>", "          <TabOrder>2</TabOrder>", "          <RowLock>True</RowLock>",
+                "          <Columns>",
+                "            <Column0 Title=\"Item\" Width=\"100\" Align=\"0\" ReadOnly=\"False\"></Column0>",
+                "            <Column1 Title=\"Price\" Width=\"60\" Align=\"1\" ReadOnly=\"True\"></Column1>",
+                "          </Columns>", "        </Grid1>" }),
+        Lines({ "  <Reply>",
+                "    <Edit1 Class=\"TVxEdit\">",
+                "      <Text>a&lt;b</Text>",
+                "    </Edit1>",
+                "    <Memo1 Class=\"TVxMemo\">",
+                "      <Text>first",
+                "second</Text>",
+                "    </Memo1>",
+                "    <DropDown1 Class=\"TVxDropDown\">",
+                "      <ItemIndex>1</ItemIndex>",
+                "      <Text>two &amp; three</Text>",
+                "    </DropDown1>",
+                "    <CheckBox1 Class=\"TVxCheckBox\">",
+                "      <Checked>True</Checked>",
+                "      <Value>1</Value>",
+                "    </CheckBox1>",
+                "    <RadioButton1 Class=\"TVxRadioButton\">",
+                "      <Checked>True</Checked>",
+                "      <Value>1</Value>",
+                "    </RadioButton1>",
+                "    <Grid1 Class=\"TVxGrid\">",
+                "      <Row1>",
+                "        <Column0>bread</Column0>",
+                "        <Column1>2.50</Column1>",
+                "      </Row1>",
+                "      <Row2>",
+                "        <Column0>milk</Column0>",
+                "        <Column1></Column1>",
+                "      </Row2>",
+                "    </Grid1>",
+                "  </Reply>" }),
     };
     for (const QByteArray &block : expected)
         EXPECT_CONTAINS(saved, block);
@@ -149,8 +141,9 @@ TEST(InputElementsTest, ValuesReachTheControlsAndTheHost)
     EXPECT_TRUE(Element<TVxCheckBox>(frame, "CheckBox1")->font().underline());
 
     const std::pair<const char *, const char *> values[] = {
-        {"Edit1", "a<b"}, {"DropDown1", "two & three"}, {"CheckBox1", "True"}, {"RadioButton1", "True"},
-        {"Memo1", ""},    {"Grid1", ""},
+        { "Edit1", "a<b" },      { "DropDown1", "two & three" },
+        { "CheckBox1", "True" }, { "RadioButton1", "True" },
+        { "Memo1", "" },         { "Grid1", "" },
     };
     for (const auto &[name, value] : values)
         EXPECT_EQ(frame.ControlValue(name), value) << name;
@@ -160,10 +153,11 @@ TEST(InputElementsTest, ValuesReachTheControlsAndTheHost)
 TEST(InputElementsTest, MissingNodesGiveTheDefaults)
 {
     TVxFrame frame;
-    LoadInto(frame, OnePageForm("<Edit1 Class=\"TVxEdit\"/><Memo1 Class=\"TVxMemo\"/><DropDown1 Class=\"TVxDropDown\"/>"
-                                "<CheckBox1 Class=\"TVxCheckBox\"/><RadioButton1 Class=\"TVxRadioButton\"/>"
-                                "<Grid1 Class=\"TVxGrid\"/>"));
-    for (const char *name : {"Edit1", "Memo1", "DropDown1", "Grid1"}) {
+    LoadInto(frame,
+             OnePageForm("<Edit1 Class=\"TVxEdit\"/><Memo1 Class=\"TVxMemo\"/><DropDown1 Class=\"TVxDropDown\"/>"
+                         "<CheckBox1 Class=\"TVxCheckBox\"/><RadioButton1 Class=\"TVxRadioButton\"/>"
+                         "<Grid1 Class=\"TVxGrid\"/>"));
+    for (const char *name : { "Edit1", "Memo1", "DropDown1", "Grid1" }) {
         auto *control = qobject_cast<QWidget *>(FindComponent(&frame, name));
         EXPECT_EQ(ControlColor(control, clNone), clWhite) << name;
         EXPECT_EQ(FontColor(control, clNone), clBlack) << name;
@@ -207,17 +201,18 @@ TEST(InputElementsTest, DropDownSelectionFromTheFile)
         int index;
     };
     const Case cases[] = {
-        {"", "<ItemIndex>3</ItemIndex>", -1},
-        {"<Item0>a</Item0><Item1>b</Item1>", "", 0},
-        {"<Item0>a</Item0><Item1>b</Item1>", "<ItemIndex>1</ItemIndex>", 1},
-        {"<Item0>a</Item0><Item1>b</Item1>", "<ItemIndex>-1</ItemIndex>", -1},
-        {"<Item0>a</Item0><Item1>b</Item1>", "<ItemIndex>5</ItemIndex>", -1},
-        {"<x>a</x><y>b</y><z>c</z>", "<ItemIndex>2</ItemIndex>", 2},
+        { "", "<ItemIndex>3</ItemIndex>", -1 },
+        { "<Item0>a</Item0><Item1>b</Item1>", "", 0 },
+        { "<Item0>a</Item0><Item1>b</Item1>", "<ItemIndex>1</ItemIndex>", 1 },
+        { "<Item0>a</Item0><Item1>b</Item1>", "<ItemIndex>-1</ItemIndex>", -1 },
+        { "<Item0>a</Item0><Item1>b</Item1>", "<ItemIndex>5</ItemIndex>", -1 },
+        { "<x>a</x><y>b</y><z>c</z>", "<ItemIndex>2</ItemIndex>", 2 },
     };
     for (const Case &c : cases) {
         TVxFrame frame;
-        LoadInto(frame, OnePageForm(QByteArray("<D Class=\"TVxDropDown\"><Items>") + c.items + "</Items></D>",
-                                    QByteArray("<D>") + c.reply + "</D>"));
+        LoadInto(frame,
+                 OnePageForm(QByteArray("<D Class=\"TVxDropDown\"><Items>") + c.items + "</Items></D>",
+                             QByteArray("<D>") + c.reply + "</D>"));
         EXPECT_EQ(Element<TVxDropDown>(frame, "D")->currentIndex(), c.index) << c.items << " " << c.reply;
     }
 }
@@ -230,14 +225,14 @@ TEST(InputElementsTest, UserActionsMarkTheFormModifiedUntilCleared)
         std::function<void(QWidget *)> act;
     };
     const Case cases[] = {
-        {"<E Class=\"TVxEdit\"/>", [](QWidget *w) { QTest::keyClicks(w, "a"); }},
-        {"<E Class=\"TVxMemo\"/>", [](QWidget *w) { QTest::keyClicks(w, "a"); }},
-        {"<E Class=\"TVxDropDown\"><Items><I>a</I><I>b</I></Items></E>",
-         [](QWidget *w) { QTest::keyClick(w, Qt::Key_Down); }},
-        {"<E Class=\"TVxCheckBox\"/>", [](QWidget *w) { QTest::mouseClick(w, Qt::LeftButton); }},
-        {"<E Class=\"TVxRadioButton\"/>", [](QWidget *w) { QTest::mouseClick(w, Qt::LeftButton); }},
-        {"<E Class=\"TVxGrid\"/>", [](QWidget *w) { QTest::keyClicks(w, "a"); }},
-        {"<E Class=\"TVxGrid\"/>", [](QWidget *w) { QTest::keyClick(w, Qt::Key_Insert); }},
+        { "<E Class=\"TVxEdit\"/>", [](QWidget *w) { QTest::keyClicks(w, "a"); } },
+        { "<E Class=\"TVxMemo\"/>", [](QWidget *w) { QTest::keyClicks(w, "a"); } },
+        { "<E Class=\"TVxDropDown\"><Items><I>a</I><I>b</I></Items></E>",
+          [](QWidget *w) { QTest::keyClick(w, Qt::Key_Down); } },
+        { "<E Class=\"TVxCheckBox\"/>", [](QWidget *w) { QTest::mouseClick(w, Qt::LeftButton); } },
+        { "<E Class=\"TVxRadioButton\"/>", [](QWidget *w) { QTest::mouseClick(w, Qt::LeftButton); } },
+        { "<E Class=\"TVxGrid\"/>", [](QWidget *w) { QTest::keyClicks(w, "a"); } },
+        { "<E Class=\"TVxGrid\"/>", [](QWidget *w) { QTest::keyClick(w, Qt::Key_Insert); } },
     };
     for (const Case &c : cases)
         ExpectUserActionMarksModified(c.node, {}, c.act);
@@ -255,17 +250,17 @@ TEST(InputElementsTest, TextSetByCodeIsNoChange)
 
 TEST(InputElementsTest, ClicksToggleOnlyOutsideTheDesigner)
 {
-    for (bool designing : {false, true}) {
+    for (bool designing : { false, true }) {
         TVxFrame frame;
         frame.SetDesigning(designing);
         LoadInto(frame, OnePageForm("<C Class=\"TVxCheckBox\"/><R Class=\"TVxRadioButton\"/>"));
-        for (const char *name : {"C", "R"}) {
+        for (const char *name : { "C", "R" }) {
             auto *box = Element<TJText>(frame, name);
             QStringList seen;
             box->OnClick = [&](QObject *sender) { seen << sender->property("Checked").toString(); };
             QTest::mouseClick(box, Qt::LeftButton);
             const QString where = designing ? "designer " : "viewer ";
-            EXPECT_EQ(seen, designing ? QStringList() : QStringList({"false"})) << where.toStdString() << name;
+            EXPECT_EQ(seen, designing ? QStringList() : QStringList({ "false" })) << where.toStdString() << name;
             EXPECT_EQ(box->property("Checked").toBool(), !designing) << where.toStdString() << name;
         }
         EXPECT_EQ(frame.IsModified(), !designing);
@@ -275,10 +270,11 @@ TEST(InputElementsTest, ClicksToggleOnlyOutsideTheDesigner)
 TEST(InputElementsTest, LastRadioButtonReadCheckedWinsItsGroup)
 {
     TVxFrame frame;
-    LoadInto(frame, OnePageForm("<A Class=\"TVxRadioButton\"><Group>1</Group></A>"
-                                "<B Class=\"TVxRadioButton\"><Group>1</Group></B>"
-                                "<C Class=\"TVxRadioButton\"><Group>2</Group></C>",
-                                "<A><Checked>True</Checked></A><B><Checked>Yes</Checked></B><C><Checked>T</Checked></C>"));
+    LoadInto(frame,
+             OnePageForm("<A Class=\"TVxRadioButton\"><Group>1</Group></A>"
+                         "<B Class=\"TVxRadioButton\"><Group>1</Group></B>"
+                         "<C Class=\"TVxRadioButton\"><Group>2</Group></C>",
+                         "<A><Checked>True</Checked></A><B><Checked>Yes</Checked></B><C><Checked>T</Checked></C>"));
     EXPECT_FALSE(Element<TVxRadioButton>(frame, "A")->Checked());
     EXPECT_TRUE(Element<TVxRadioButton>(frame, "B")->Checked());
     EXPECT_TRUE(Element<TVxRadioButton>(frame, "C")->Checked()) << "another group";
@@ -287,12 +283,13 @@ TEST(InputElementsTest, LastRadioButtonReadCheckedWinsItsGroup)
 TEST(InputElementsTest, RadioGroupsBelongToThePageShown)
 {
     TVxFrame frame;
-    LoadInto(frame, FormDocument("<GUI Width=\"400\" Height=\"300\"><Pages>"
-                                 "<P1><A Class=\"TVxRadioButton\"><Group>1</Group></A></P1>"
-                                 "<P2><B Class=\"TVxRadioButton\"><Group>1</Group></B>"
-                                 "<F Class=\"TVxRadioButton\" Float=\"True\"><Group>1</Group></F></P2>"
-                                 "</Pages></GUI>"
-                                 "<Reply><A><Checked>True</Checked></A><B><Checked>True</Checked></B></Reply>"));
+    LoadInto(frame,
+             FormDocument("<GUI Width=\"400\" Height=\"300\"><Pages>"
+                          "<P1><A Class=\"TVxRadioButton\"><Group>1</Group></A></P1>"
+                          "<P2><B Class=\"TVxRadioButton\"><Group>1</Group></B>"
+                          "<F Class=\"TVxRadioButton\" Float=\"True\"><Group>1</Group></F></P2>"
+                          "</Pages></GUI>"
+                          "<Reply><A><Checked>True</Checked></A><B><Checked>True</Checked></B></Reply>"));
     auto *a = Element<TVxRadioButton>(frame, "A");
     auto *b = Element<TVxRadioButton>(frame, "B");
     auto *floating = Element<TVxRadioButton>(frame, "F");
@@ -313,15 +310,17 @@ TEST(InputElementsTest, GridSizeComesFromColumnsAndReplyRows)
         QStringList firstColumn;
     };
     const Case cases[] = {
-        {"<R1><Column0>1</Column0></R1><R2><Column0>2</Column0></R2><R3/><R4/><x><Column0>5</Column0></x>", 6,
-         {"1", "2", "", "", "5"}},
-        {"<Row1><Column0>only</Column0></Row1>", 2, {"only"}},
-        {"", 2, {""}},
+        { "<R1><Column0>1</Column0></R1><R2><Column0>2</Column0></R2><R3/><R4/><x><Column0>5</Column0></x>",
+          6,
+          { "1", "2", "", "", "5" } },
+        { "<Row1><Column0>only</Column0></Row1>", 2, { "only" } },
+        { "", 2, { "" } },
     };
     for (const Case &c : cases) {
         TVxFrame frame;
-        LoadInto(frame, OnePageForm("<G Class=\"TVxGrid\"><Columns><Column0 Title=\"A\"/><Column1/><Column2/></Columns></G>",
-                                    QByteArray("<G>") + c.reply + "</G>"));
+        LoadInto(frame,
+                 OnePageForm("<G Class=\"TVxGrid\"><Columns><Column0 Title=\"A\"/><Column1/><Column2/></Columns></G>",
+                             QByteArray("<G>") + c.reply + "</G>"));
         auto *grid = Element<TVxGrid>(frame, "G");
         EXPECT_EQ(grid->ColCount(), 3) << c.reply;
         EXPECT_EQ(grid->RowCount(), c.rows) << c.reply;
@@ -337,8 +336,9 @@ TEST(InputElementsTest, GridSizeComesFromColumnsAndReplyRows)
 TEST(InputElementsTest, GridCellsAreFoundByColumnName)
 {
     TVxFrame frame;
-    LoadInto(frame, OnePageForm("<G Class=\"TVxGrid\"><Columns><C/><C/><C/></Columns></G>",
-                                "<G><Row1><Column2>c</Column2><Column0>a</Column0></Row1><Row2/></G>"));
+    LoadInto(frame,
+             OnePageForm("<G Class=\"TVxGrid\"><Columns><C/><C/><C/></Columns></G>",
+                         "<G><Row1><Column2>c</Column2><Column0>a</Column0></Row1><Row2/></G>"));
     auto *grid = Element<TVxGrid>(frame, "G");
     EXPECT_EQ(grid->Cells(0, 1), "a");
     EXPECT_EQ(grid->Cells(1, 1), "");
@@ -353,8 +353,9 @@ TEST(InputElementsTest, NewGridStoresOneEmptyRow)
     grid->setParent(frame.Page(0));
     SetComponentName(grid, "Grid1");
     const QByteArray saved = SavedBytes(frame, ffValues | ffPlain);
-    EXPECT_CONTAINS(saved, Lines({"    <Grid1 Class=\"TVxGrid\">", "      <Row1>", "        <Column0></Column0>",
-                                  "        <Column1></Column1>", "      </Row1>", "    </Grid1>"}));
+    EXPECT_CONTAINS(saved,
+                    Lines({ "    <Grid1 Class=\"TVxGrid\">", "      <Row1>", "        <Column0></Column0>",
+                            "        <Column1></Column1>", "      </Row1>", "    </Grid1>" }));
 }
 
 // A form is filled from the keyboard alone: Tab stops at every input element
@@ -368,22 +369,30 @@ TEST(InputElementsTest, TabReachesEveryInputElementInOrderAndShowsIt)
         const char *nodes;
     };
     const Kind kinds[] = {
-        {"TVxEdit", ""},
-        {"TVxMemo", ""},
-        {"TVxDropDown", "<Items><I>a</I></Items>"},
-        {"TVxCheckBox", "<Caption>Agree</Caption>"},
-        {"TVxRadioButton", "<Caption>Yes</Caption>"},
-        {"TVxGrid", "<Columns><C Title=\"One\"/></Columns>"},
-        {"TVxAttach", "<MaxSize>1000</MaxSize>"},
-        {"TVxPhoto", "<MaxSize>1000</MaxSize>"},
+        { "TVxEdit", "" },
+        { "TVxMemo", "" },
+        { "TVxDropDown", "<Items><I>a</I></Items>" },
+        { "TVxCheckBox", "<Caption>Agree</Caption>" },
+        { "TVxRadioButton", "<Caption>Yes</Caption>" },
+        { "TVxGrid", "<Columns><C Title=\"One\"/></Columns>" },
+        { "TVxAttach", "<MaxSize>1000</MaxSize>" },
+        { "TVxPhoto", "<MaxSize>1000</MaxSize>" },
     };
     // A label first, so every element's place among the page's children is
     // one more than its row; the numbered kinds carry that number.
-    QByteArray page = "<L Class=\"TVxLabel\" Left=\"300\" Top=\"8\" Width=\"60\" Height=\"16\"><Caption>x</Caption></L>";
+    QByteArray page =
+        "<L Class=\"TVxLabel\" Left=\"300\" Top=\"8\" Width=\"60\" Height=\"16\"><Caption>x</Caption></L>";
     for (int i = 0; i < int(std::size(kinds)); ++i)
-        page += QStringLiteral("<E%1 Class=\"%2\" Left=\"%3\" Top=\"%4\" Width=\"130\" Height=\"40\"><TabOrder>%5</TabOrder>%6</E%1>")
-                    .arg(i).arg(kinds[i].className).arg(8 + i % 2 * 140).arg(8 + i / 2 * 50).arg(i + 1)
-                    .arg(kinds[i].nodes).toLatin1();
+        page +=
+            QStringLiteral(
+                "<E%1 Class=\"%2\" Left=\"%3\" Top=\"%4\" Width=\"130\" Height=\"40\"><TabOrder>%5</TabOrder>%6</E%1>")
+                .arg(i)
+                .arg(kinds[i].className)
+                .arg(8 + i % 2 * 140)
+                .arg(8 + i / 2 * 50)
+                .arg(i + 1)
+                .arg(kinds[i].nodes)
+                .toLatin1();
     TVxFrame frame;
     LoadInto(frame, OnePageForm(page));
     frame.show();
@@ -430,17 +439,12 @@ TEST(InputElementsTest, KeysToggleCheckBoxesAndMoveRadioGroups)
         const char *focusedAfter;
     };
     const Case cases[] = {
-        {"K", Qt::Key_Space, false, "K", "K"},
-        {"A", Qt::Key_Space, false, "A", "A"},
-        {"A", Qt::Key_Down, false, "B", "B"},
-        {"A", Qt::Key_Right, false, "B", "B"},
-        {"B", Qt::Key_Down, false, "C", "C"},
-        {"C", Qt::Key_Down, false, "A", "A"},
-        {"A", Qt::Key_Up, false, "C", "C"},
-        {"C", Qt::Key_Left, false, "B", "B"},
-        {"X", Qt::Key_Down, false, "", "X"},
-        {"K", Qt::Key_Space, true, "", "K"},
-        {"A", Qt::Key_Down, true, "", "B"},
+        { "K", Qt::Key_Space, false, "K", "K" }, { "A", Qt::Key_Space, false, "A", "A" },
+        { "A", Qt::Key_Down, false, "B", "B" },  { "A", Qt::Key_Right, false, "B", "B" },
+        { "B", Qt::Key_Down, false, "C", "C" },  { "C", Qt::Key_Down, false, "A", "A" },
+        { "A", Qt::Key_Up, false, "C", "C" },    { "C", Qt::Key_Left, false, "B", "B" },
+        { "X", Qt::Key_Down, false, "", "X" },   { "K", Qt::Key_Space, true, "", "K" },
+        { "A", Qt::Key_Down, true, "", "B" },
     };
     for (const Case &c : cases) {
         const std::unique_ptr<char[]> key(QTest::toString(c.key)); // QTest hands over the text
@@ -454,7 +458,7 @@ TEST(InputElementsTest, KeysToggleCheckBoxesAndMoveRadioGroups)
         start->setFocus();
         QTest::keyClick(start, c.key);
         QString checked;
-        for (const char *name : {"K", "A", "B", "X", "C"})
+        for (const char *name : { "K", "A", "B", "X", "C" })
             if (FindComponent(&frame, name)->property("Checked").toBool())
                 checked += name;
         EXPECT_EQ(checked, c.checkedAfter) << row;
@@ -475,7 +479,7 @@ TEST(InputElementsTest, DropDownListShowsTheFontWheneverTheListIsBuilt)
     auto *builtBefore = new TVxDropDown(&frame);
     builtBefore->view();
     builtBefore->setFont(large);
-    for (TVxDropDown *dropDown : {builtLater, builtBefore}) {
+    for (TVxDropDown *dropDown : { builtLater, builtBefore }) {
         EXPECT_EQ(dropDown->view()->font().pointSize(), 14);
         EXPECT_EQ(dropDown->view()->font().family(), dropDown->font().family());
     }

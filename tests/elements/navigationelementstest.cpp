@@ -12,7 +12,7 @@
 
 namespace {
 
-const QStringList Captions = {"First", "Second", "Third"};
+const QStringList Captions = { "First", "Second", "Third" };
 
 // A form of one page per entry of PageNodes, captioned as in Captions, each
 // holding its entry's element nodes.
@@ -40,7 +40,7 @@ protected:
         frame.show();
         FlushDeferredCalls();
     }
-    template <class T>
+    template<class T>
     T *Element(const char *name)
     {
         auto *element = qobject_cast<T *>(FindComponent(&frame, QString::fromLatin1(name)));
@@ -50,7 +50,7 @@ protected:
     void ExpectShown(int index)
     {
         EXPECT_EQ(frame.ActivePageIndex(), index);
-        for (const char *name : {"VxPageList1", "VxTabRow1"})
+        for (const char *name : { "VxPageList1", "VxTabRow1" })
             EXPECT_EQ(Element<QWidget>(name)->parentWidget(), frame.Page(index)) << name << " floats along";
         EXPECT_EQ(Element<TVxPageList>("VxPageList1")->ItemIndex(), index);
         EXPECT_EQ(Element<TVxTabRow>("VxTabRow1")->TabIndex(), index);
@@ -61,10 +61,12 @@ protected:
 
 TEST_F(NavigationTest, ChoosingAPageShowsItAndEveryNavigationElementFollows)
 {
-    Load(PagedForm({"<VxPageList1 Class=\"TVxPageList\" Left=\"10\" Top=\"10\" Width=\"120\" Height=\"80\" Float=\"True\"/>"
-                    "<VxTabRow1 Class=\"TVxTabRow\" Height=\"21\" Float=\"True\"/>"
-                    "<VxNavButton1 Class=\"TVxNavButton\" Left=\"200\" Top=\"10\" Float=\"True\"><PageIndex>0</PageIndex></VxNavButton1>",
-                    "", ""}));
+    Load(PagedForm(
+        { "<VxPageList1 Class=\"TVxPageList\" Left=\"10\" Top=\"10\" Width=\"120\" Height=\"80\" Float=\"True\"/>"
+          "<VxTabRow1 Class=\"TVxTabRow\" Height=\"21\" Float=\"True\"/>"
+          "<VxNavButton1 Class=\"TVxNavButton\" Left=\"200\" Top=\"10\" "
+          "Float=\"True\"><PageIndex>0</PageIndex></VxNavButton1>",
+          "", "" }));
     auto *list = Element<TVxPageList>("VxPageList1");
     auto *row = Element<TVxTabRow>("VxTabRow1");
     EXPECT_EQ(Items(list), Captions);
@@ -78,11 +80,12 @@ TEST_F(NavigationTest, ChoosingAPageShowsItAndEveryNavigationElementFollows)
         int shown;
     };
     const Step steps[] = {
-        {"second list item", [&] { QTest::mouseClick(list, Qt::LeftButton, {}, list->ItemRect(1).center()); }, 1},
-        {"beside the list items", [&] { QTest::mouseClick(list, Qt::LeftButton, {}, QPoint(60, 75)); }, 1},
-        {"third tab", [&] { QTest::mouseClick(row, Qt::LeftButton, {}, row->TabRect(2).center()); }, 2},
-        {"beside the tabs", [&] { QTest::mouseClick(row, Qt::LeftButton, {}, QPoint(row->width() - 3, 5)); }, 2},
-        {"button of the first page", [&] { QTest::mouseClick(Element<TVxNavButton>("VxNavButton1"), Qt::LeftButton); }, 0},
+        { "second list item", [&] { QTest::mouseClick(list, Qt::LeftButton, {}, list->ItemRect(1).center()); }, 1 },
+        { "beside the list items", [&] { QTest::mouseClick(list, Qt::LeftButton, {}, QPoint(60, 75)); }, 1 },
+        { "third tab", [&] { QTest::mouseClick(row, Qt::LeftButton, {}, row->TabRect(2).center()); }, 2 },
+        { "beside the tabs", [&] { QTest::mouseClick(row, Qt::LeftButton, {}, QPoint(row->width() - 3, 5)); }, 2 },
+        { "button of the first page", [&] { QTest::mouseClick(Element<TVxNavButton>("VxNavButton1"), Qt::LeftButton); },
+          0 },
     };
     for (const Step &step : steps) {
         SCOPED_TRACE(step.what);
@@ -95,37 +98,38 @@ TEST_F(NavigationTest, ChoosingAPageShowsItAndEveryNavigationElementFollows)
 TEST_F(NavigationTest, ChangingThePagesRefillsEveryListAndTabRowAtOnce)
 {
     frame.SetDesigning(true);
-    Load(PagedForm({"<VxPageList1 Class=\"TVxPageList\" Float=\"True\"/><VxTabRow1 Class=\"TVxTabRow\" Float=\"True\"/>",
-                    "<VxPageList2 Class=\"TVxPageList\"/><VxTabRow2 Class=\"TVxTabRow\"/>"}));
+    Load(PagedForm(
+        { "<VxPageList1 Class=\"TVxPageList\" Float=\"True\"/><VxTabRow1 Class=\"TVxTabRow\" Float=\"True\"/>",
+          "<VxPageList2 Class=\"TVxPageList\"/><VxTabRow2 Class=\"TVxTabRow\"/>" }));
     auto *list1 = Element<TVxPageList>("VxPageList1");
     auto *list2 = Element<TVxPageList>("VxPageList2");
     auto *row1 = Element<TVxTabRow>("VxTabRow1");
     auto *row2 = Element<TVxTabRow>("VxTabRow2");
 
     frame.AddPage(true);
-    const QStringList added = {"First", "Second", "Page3"};
-    for (const TPageList *list : {list1, list2}) {
+    const QStringList added = { "First", "Second", "Page3" };
+    for (const TPageList *list : { list1, list2 }) {
         EXPECT_EQ(Items(list), added) << list->objectName().toStdString();
         EXPECT_EQ(list->ItemIndex(), 2);
     }
-    for (const TTabrow *row : {row1, row2}) {
+    for (const TTabrow *row : { row1, row2 }) {
         EXPECT_EQ(row->Tabs(), added) << row->objectName().toStdString();
         EXPECT_EQ(row->TabIndex(), 2);
     }
 
     frame.DeletePage(frame.Page(0));
     ASSERT_EQ(frame.ActivePageIndex(), -1);
-    for (const TPageList *list : {list1, list2}) {
-        EXPECT_EQ(Items(list), QStringList({"Second", "Page3"}));
+    for (const TPageList *list : { list1, list2 }) {
+        EXPECT_EQ(Items(list), QStringList({ "Second", "Page3" }));
         EXPECT_EQ(list->ItemIndex(), -1);
     }
-    for (const TTabrow *row : {row1, row2})
+    for (const TTabrow *row : { row1, row2 })
         EXPECT_EQ(row->TabIndex(), -1);
 }
 
 TEST_F(NavigationTest, ButtonIsEnabledOnlyWhileItsPageExists)
 {
-    Load(PagedForm({"<VxNavButton1 Class=\"TVxNavButton\"><PageIndex>4</PageIndex></VxNavButton1>", "", ""}));
+    Load(PagedForm({ "<VxNavButton1 Class=\"TVxNavButton\"><PageIndex>4</PageIndex></VxNavButton1>", "", "" }));
     auto *button = Element<TVxNavButton>("VxNavButton1");
     EXPECT_FALSE(button->isEnabled());
     QTest::mouseClick(button, Qt::LeftButton);
@@ -144,7 +148,8 @@ TEST_F(NavigationTest, ButtonIsEnabledOnlyWhileItsPageExists)
 
 TEST_F(NavigationTest, TabRowWithoutFloatStaysOnItsPageAndStillFollows)
 {
-    Load(PagedForm({"<VxTabRow1 Class=\"TVxTabRow\" Float=\"True\"/><VxTabRow2 Class=\"TVxTabRow\" Float=\"False\"/>", "", ""}));
+    Load(PagedForm(
+        { "<VxTabRow1 Class=\"TVxTabRow\" Float=\"True\"/><VxTabRow2 Class=\"TVxTabRow\" Float=\"False\"/>", "", "" }));
     frame.SetActivePageIndex(2);
     auto *floating = Element<TVxTabRow>("VxTabRow1");
     auto *fixed = Element<TVxTabRow>("VxTabRow2");
@@ -156,7 +161,8 @@ TEST_F(NavigationTest, TabRowWithoutFloatStaysOnItsPageAndStillFollows)
 
 TEST_F(NavigationTest, TabRowKeepsToTheBottomOfItsPage)
 {
-    Load(PagedForm({"<VxTabRow1 Class=\"TVxTabRow\" Left=\"10\" Top=\"10\" Width=\"100\" Height=\"25\" Float=\"True\"/>", ""}));
+    Load(PagedForm(
+        { "<VxTabRow1 Class=\"TVxTabRow\" Left=\"10\" Top=\"10\" Width=\"100\" Height=\"25\" Float=\"True\"/>", "" }));
     auto *row = Element<TVxTabRow>("VxTabRow1");
     auto bottom = [&](TWinPage *page) { return QRect(0, page->height() - 25, page->width(), 25); };
     ASSERT_EQ(frame.Page(0)->size(), QSize(400, 300));
@@ -173,7 +179,7 @@ TEST_F(NavigationTest, TabRowKeepsToTheBottomOfItsPage)
 // has been handled, without any change of the pages.
 TEST_F(NavigationTest, NewListAndTabRowFillThemselvesAfterTheCurrentEvent)
 {
-    Load(PagedForm({"", "", ""}));
+    Load(PagedForm({ "", "", "" }));
     frame.SetActivePageIndex(1);
     struct Case
     {
@@ -182,10 +188,10 @@ TEST_F(NavigationTest, NewListAndTabRowFillThemselvesAfterTheCurrentEvent)
         std::function<int(QWidget *)> selected;
     };
     const Case cases[] = {
-        {"TVxPageList", [](QWidget *w) { return Items(static_cast<TPageList *>(w)); },
-         [](QWidget *w) { return static_cast<TPageList *>(w)->ItemIndex(); }},
-        {"TVxTabRow", [](QWidget *w) { return static_cast<TTabrow *>(w)->Tabs(); },
-         [](QWidget *w) { return static_cast<TTabrow *>(w)->TabIndex(); }},
+        { "TVxPageList", [](QWidget *w) { return Items(static_cast<TPageList *>(w)); },
+          [](QWidget *w) { return static_cast<TPageList *>(w)->ItemIndex(); } },
+        { "TVxTabRow", [](QWidget *w) { return static_cast<TTabrow *>(w)->Tabs(); },
+          [](QWidget *w) { return static_cast<TTabrow *>(w)->TabIndex(); } },
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.className);
@@ -200,7 +206,8 @@ TEST_F(NavigationTest, NewListAndTabRowFillThemselvesAfterTheCurrentEvent)
     EXPECT_FALSE(TElementRegistry::Instance().Create("TVxNavButton", &frame)->property("DoFloat").toBool());
 }
 
-const QByteArray CanonicalNodes = R"(        <VxPageList1 Class="TVxPageList" Left="8" Top="16" Width="120" Height="90" Float="True">
+const QByteArray CanonicalNodes =
+    R"(        <VxPageList1 Class="TVxPageList" Left="8" Top="16" Width="120" Height="90" Float="True">
           <Hint>Pick a page</Hint>
           <Font Name="Arial" Size="10" Color="$000000FF" Style="$00000003"></Font>
           <ItemHeight>20</ItemHeight>
@@ -230,7 +237,8 @@ TEST(NavigationFileTest, EveryNodeSurvivesEveryContainer)
     EXPECT_CONTAINS(saved, QByteArray(CanonicalNodes).replace("\n", "\r\n"));
 }
 
-const QByteArray DefaultNodes = R"(        <VxPageList1 Class="TVxPageList" Left="0" Top="0" Width="121" Height="97" Float="False">
+const QByteArray DefaultNodes =
+    R"(        <VxPageList1 Class="TVxPageList" Left="0" Top="0" Width="121" Height="97" Float="False">
           <Hint></Hint>
           <Font Name="MS Sans Serif" Size="8" Color="$00000000" Style="$00000000"></Font>
           <ItemHeight>16</ItemHeight>
@@ -262,13 +270,18 @@ TEST(NavigationFileTest, MissingOrUnreadableNodesGiveTheDefaults)
         QByteArray nodes;
     };
     const Case cases[] = {
-        {"missing", "<VxPageList1 Class=\"TVxPageList\"/><VxTabRow1 Class=\"TVxTabRow\"/><VxNavButton1 Class=\"TVxNavButton\"/>"},
-        {"unreadable",
-         "<VxPageList1 Class=\"TVxPageList\" Float=\"maybe\"><Font Size=\"x\" Color=\"x\" Style=\"x\"/><ItemHeight>x</ItemHeight>"
-         "<Color>x</Color><SelectedColor>x</SelectedColor><SelectedFontColor>x</SelectedFontColor>"
-         "<SelectedFontStyles>x</SelectedFontStyles><Indicator>x</Indicator></VxPageList1>"
-         "<VxTabRow1 Class=\"TVxTabRow\"><Color>x</Color><SelectedColor>x</SelectedColor><UnSelectedColor>x</UnSelectedColor></VxTabRow1>"
-         "<VxNavButton1 Class=\"TVxNavButton\"><PageIndex>x</PageIndex></VxNavButton1>"},
+        { "missing",
+          "<VxPageList1 Class=\"TVxPageList\"/><VxTabRow1 Class=\"TVxTabRow\"/><VxNavButton1 "
+          "Class=\"TVxNavButton\"/>" },
+        { "unreadable",
+          "<VxPageList1 Class=\"TVxPageList\" Float=\"maybe\"><Font Size=\"x\" Color=\"x\" "
+          "Style=\"x\"/><ItemHeight>x</ItemHeight>"
+          "<Color>x</Color><SelectedColor>x</SelectedColor><SelectedFontColor>x</SelectedFontColor>"
+          "<SelectedFontStyles>x</SelectedFontStyles><Indicator>x</Indicator></VxPageList1>"
+          "<VxTabRow1 "
+          "Class=\"TVxTabRow\"><Color>x</Color><SelectedColor>x</SelectedColor><UnSelectedColor>x</UnSelectedColor></"
+          "VxTabRow1>"
+          "<VxNavButton1 Class=\"TVxNavButton\"><PageIndex>x</PageIndex></VxNavButton1>" },
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.what);
@@ -276,7 +289,7 @@ TEST(NavigationFileTest, MissingOrUnreadableNodesGiveTheDefaults)
         LoadInto(frame, OnePageForm(c.nodes));
         const QByteArray saved = SavedBytes(frame, ffTemplate);
         EXPECT_CONTAINS(saved, QByteArray(DefaultNodes).replace("\n", "\r\n"));
-        for (const char *name : {"VxPageList1", "VxTabRow1", "VxNavButton1"})
+        for (const char *name : { "VxPageList1", "VxTabRow1", "VxNavButton1" })
             EXPECT_EQ(frame.ControlValue(name), "") << name << " holds no value";
         FlushDeferredCalls();
     }

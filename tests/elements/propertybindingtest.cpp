@@ -51,7 +51,7 @@ TWritten WrittenNodes(TXMLLink *link)
     for (const TPropertyBinding &binding : link->Properties()->Bindings())
         if (!binding.Get)
             (binding.Place == TNodePlace::Layout ? link->Node : link->ReplyNode).Find(binding.Name).SetText({});
-    return {QString::fromUtf8(document.SaveReadable()), ChildNames(link->Node), ChildNames(link->ReplyNode)};
+    return { QString::fromUtf8(document.SaveReadable()), ChildNames(link->Node), ChildNames(link->ReplyNode) };
 }
 
 // A copy made through the table alone equals its source, and writes the very
@@ -82,7 +82,7 @@ TEST(PropertyTable, CopiesOfTheSampleElementsWriteWhatTheirSourcesWrite)
         EXPECT_EQ(WrittenNodes(copyLink).xml, written.xml);
 
         // The nodes written are the table's, in its order.
-        QStringList layout{"Hint"};
+        QStringList layout{ "Hint" };
         QStringList reply;
         for (const TPropertyBinding &binding : link->Properties()->Bindings())
             if (*binding.Name)
@@ -104,15 +104,18 @@ TEST(PropertyTable, ComparingSeesEveryKindOfChange)
         const char *className;
         std::function<void(QWidget *)> change;
     } cases[] = {
-        {"TVxLabel", [](QWidget *e) { static_cast<TVxLabel *>(e)->SetCaption("Name:"); }},
-        {"TVxLabel", [](QWidget *e) { e->setFont(QFont("Arial", 12)); }},
-        {"TVxCaption", [](QWidget *e) { static_cast<TVxCaption *>(e)->SetAlignment(taLeftJustify); }},
-        {"TVxImage", [](QWidget *e) { static_cast<TVxImage *>(e)->SetPageIndex(3); }},
-        {"TVxEdit", [](QWidget *e) { static_cast<TVxEdit *>(e)->setText("typed"); }},
-        {"TVxCheckBox", [](QWidget *e) { static_cast<TVxCheckBox *>(e)->SetChecked(true); }},
-        {"TVxDropDown", [](QWidget *e) { static_cast<TVxDropDown *>(e)->SetItems({"a", "b"}); }},
-        {"TVxGrid", [](QWidget *e) { static_cast<TVxGrid *>(e)->SetCells(0, 1, "cell"); }},
-        {"TVxGrid", [](QWidget *e) { static_cast<TVxGrid *>(e)->SetColWidths(0, 33); }},
+        { "TVxLabel", [](QWidget *e) { static_cast<TVxLabel *>(e)->SetCaption("Name:"); } },
+        { "TVxLabel", [](QWidget *e) { e->setFont(QFont("Arial", 12)); } },
+        { "TVxCaption", [](QWidget *e) { static_cast<TVxCaption *>(e)->SetAlignment(taLeftJustify); } },
+        { "TVxImage", [](QWidget *e) { static_cast<TVxImage *>(e)->SetPageIndex(3); } },
+        { "TVxEdit", [](QWidget *e) { static_cast<TVxEdit *>(e)->setText("typed"); } },
+        { "TVxCheckBox", [](QWidget *e) { static_cast<TVxCheckBox *>(e)->SetChecked(true); } },
+        { "TVxDropDown",
+          [](QWidget *e) {
+              static_cast<TVxDropDown *>(e)->SetItems({ "a", "b" });
+          } },
+        { "TVxGrid", [](QWidget *e) { static_cast<TVxGrid *>(e)->SetCells(0, 1, "cell"); } },
+        { "TVxGrid", [](QWidget *e) { static_cast<TVxGrid *>(e)->SetColWidths(0, 33); } },
     };
     TVxFrame frame;
     for (const auto &c : cases) {

@@ -6,12 +6,13 @@
 namespace {
 
 // The palette order every program registers the element classes in.
-const QStringList RegistrationOrder = {
-    "TVxLabel", "TVxCaption", "TVxUmbrella", "TVxBevel", "TVxShape", "TVxImage", "TVxEdit",
-    "TVxDropDown", "TVxMemo", "TVxCheckBox", "TVxRadioButton", "TVxGrid", "TVxWebLink",
-    "TVxSaveFile", "TVxSendMail", "TVxSendFtp", "TVxAttach", "TVxPhoto", "TVxHelpButton",
-    "TVxTextValidate", "TVxNumberValidate", "TVxDateValidate", "TVxCheckValidate",
-    "TVxPageList", "TVxTabRow", "TVxNavButton", "TVxFileOpenImage"};
+const QStringList RegistrationOrder = { "TVxLabel",          "TVxCaption",      "TVxUmbrella",      "TVxBevel",
+                                        "TVxShape",          "TVxImage",        "TVxEdit",          "TVxDropDown",
+                                        "TVxMemo",           "TVxCheckBox",     "TVxRadioButton",   "TVxGrid",
+                                        "TVxWebLink",        "TVxSaveFile",     "TVxSendMail",      "TVxSendFtp",
+                                        "TVxAttach",         "TVxPhoto",        "TVxHelpButton",    "TVxTextValidate",
+                                        "TVxNumberValidate", "TVxDateValidate", "TVxCheckValidate", "TVxPageList",
+                                        "TVxTabRow",         "TVxNavButton",    "TVxFileOpenImage" };
 
 TEST(ElementRegistryTest, ClassesAreRegisteredInPaletteOrder)
 {
@@ -21,9 +22,9 @@ TEST(ElementRegistryTest, ClassesAreRegisteredInPaletteOrder)
         if (registered.contains(name))
             expected << name;
     EXPECT_EQ(registered, expected);
-    for (const char *name : {"TVxLabel", "TVxCaption", "TVxUmbrella", "TVxBevel", "TVxShape", "TVxImage",
-                             "TVxFileOpenImage", "TVxEdit", "TVxDropDown", "TVxMemo", "TVxCheckBox",
-                             "TVxRadioButton", "TVxGrid", "TVxPageList", "TVxTabRow", "TVxNavButton"})
+    for (const char *name : { "TVxLabel", "TVxCaption", "TVxUmbrella", "TVxBevel", "TVxShape", "TVxImage",
+                              "TVxFileOpenImage", "TVxEdit", "TVxDropDown", "TVxMemo", "TVxCheckBox", "TVxRadioButton",
+                              "TVxGrid", "TVxPageList", "TVxTabRow", "TVxNavButton" })
         EXPECT_CONTAINS(registered, name);
 }
 

@@ -23,7 +23,7 @@ QString Run(const QString &program, const QStringList &arguments)
 PdfFacts InspectPdf(const QString &fileName)
 {
     PdfFacts facts;
-    const QString info = Run(QStringLiteral("pdfinfo"), {fileName});
+    const QString info = Run(QStringLiteral("pdfinfo"), { fileName });
     const QRegularExpressionMatch pages = QRegularExpression(QStringLiteral("Pages:\\s+(\\d+)")).match(info);
     facts.pages = pages.hasMatch() ? pages.captured(1).toInt() : 0;
     const QRegularExpressionMatch size =
@@ -31,17 +31,17 @@ PdfFacts InspectPdf(const QString &fileName)
     if (size.hasMatch())
         facts.pageSize = QSize(qRound(size.captured(1).toDouble()), qRound(size.captured(2).toDouble()));
     // pdftotext ends every page with a form feed.
-    facts.pageTexts = Run(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), fileName, QStringLiteral("-")})
+    facts.pageTexts = Run(QStringLiteral("pdftotext"), { QStringLiteral("-layout"), fileName, QStringLiteral("-") })
                           .split(QLatin1Char('\f'));
     if (!facts.pageTexts.isEmpty() && facts.pageTexts.last().trimmed().isEmpty())
         facts.pageTexts.removeLast();
     // Columns: page num type width height color comp bpc enc interp object ID x-ppi y-ppi size ratio
-    const QStringList listing = Run(QStringLiteral("pdfimages"), {QStringLiteral("-list"), fileName})
+    const QStringList listing = Run(QStringLiteral("pdfimages"), { QStringLiteral("-list"), fileName })
                                     .split(QLatin1Char('\n'), Qt::SkipEmptyParts);
     for (const QString &line : listing.mid(2)) {
         const QStringList columns = line.simplified().split(QLatin1Char(' '));
         if (columns.size() >= 14 && columns[2] == QLatin1String("image"))
-            facts.images.append({columns[0].toInt(), columns[8], columns[12].toInt()});
+            facts.images.append({ columns[0].toInt(), columns[8], columns[12].toInt() });
     }
     return facts;
 }

@@ -41,8 +41,14 @@ void WriteFileBytes(const QString &fileName, const QByteArray &bytes)
         ADD_FAILURE() << "cannot write " << fileName.toStdString();
 }
 
-QString SourceDir() { return qEnvironmentVariable("VX_SOURCE_DIR"); }
-QString BinaryDir() { return qEnvironmentVariable("VX_BINARY_DIR"); }
+QString SourceDir()
+{
+    return qEnvironmentVariable("VX_SOURCE_DIR");
+}
+QString BinaryDir()
+{
+    return qEnvironmentVariable("VX_BINARY_DIR");
+}
 
 QByteArray Lines(std::initializer_list<QByteArray> lines)
 {

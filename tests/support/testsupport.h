@@ -45,7 +45,7 @@ QByteArray StreamedBytes(TVxFrame &frame, TFormFileFlags flags);
 // EXPECT_CONTAINS(haystack, needle): haystack.contains(needle), and on failure
 // both values are printed, not just "false". Works for texts, byte arrays and
 // lists alike.
-template <class Haystack, class Needle>
+template<class Haystack, class Needle>
 testing::AssertionResult ContainsFormat(const char *haystackExpr, const char *needleExpr, const Haystack &haystack,
                                         const Needle &needle)
 {
@@ -56,7 +56,7 @@ testing::AssertionResult ContainsFormat(const char *haystackExpr, const char *ne
                                        << "\n  searched:   " << testing::PrintToString(haystack);
 }
 
-template <class Haystack, class Needle>
+template<class Haystack, class Needle>
 testing::AssertionResult LacksFormat(const char *haystackExpr, const char *needleExpr, const Haystack &haystack,
                                      const Needle &needle)
 {

@@ -32,10 +32,19 @@ namespace {
 
 using Shown = ScriptedDialogProvider::Shown;
 
-QString Desktop() { return TFileManager::VirtualDirPath(vdDesktop); }
-QString Documents() { return TFileManager::VirtualDirPath(vdMyDocs); }
+QString Desktop()
+{
+    return TFileManager::VirtualDirPath(vdDesktop);
+}
+QString Documents()
+{
+    return TFileManager::VirtualDirPath(vdMyDocs);
+}
 
-QString SamplePath() { return SourceDir() + QStringLiteral("/samples/sample.vxf"); }
+QString SamplePath()
+{
+    return SourceDir() + QStringLiteral("/samples/sample.vxf");
+}
 
 // A copy of the sample form in Folder, with the given file name.
 QString CopySample(const QString &folder, const QString &name = QStringLiteral("sample.vxf"))
@@ -51,16 +60,21 @@ QString CopySample(const QString &folder, const QString &name = QStringLiteral("
 QString WriteTemplate(const QString &path, const QByteArray &information, int width = 300, int height = 200)
 {
     QDir().mkpath(QFileInfo(path).absolutePath());
-    WriteFileBytes(path, "<?xml version=\"1.0\" encoding=\"windows-1252\"?>\r\n<VxForm Version=\"1.0\">"
-                         "<Information>" + information + "</Information>"
-                         "<GUI Width=\"" + QByteArray::number(width) + "\" Height=\"" + QByteArray::number(height) + "\">"
+    WriteFileBytes(path,
+                   "<?xml version=\"1.0\" encoding=\"windows-1252\"?>\r\n<VxForm Version=\"1.0\">"
+                   "<Information>"
+                       + information
+                       + "</Information>"
+                         "<GUI Width=\""
+                       + QByteArray::number(width) + "\" Height=\"" + QByteArray::number(height)
+                       + "\">"
                          "<Pages><Page1 Caption=\"First\" Color=\"$00FFFFFF\">"
                          "<VxEdit1 Class=\"TVxEdit\" Left=\"8\" Top=\"8\" Width=\"100\" Height=\"21\"/>"
                          "</Page1></Pages></GUI></VxForm>\r\n");
     return path;
 }
 
-template <typename T>
+template<typename T>
 T *Component(TMainForm &window, const char *name)
 {
     auto *component = qobject_cast<T *>(FindComponent(window.Frame(), QString::fromLatin1(name)));
@@ -138,7 +152,9 @@ struct StartCase
     QString error; // the start of the error box shown first; empty for none
 };
 
-class ViewerStart : public ViewerTest, public testing::WithParamInterface<StartCase> {};
+class ViewerStart : public ViewerTest, public testing::WithParamInterface<StartCase>
+{
+};
 
 TEST_P(ViewerStart, ShowsTheWelcomeFormThenTheOpenDialog)
 {
@@ -177,11 +193,11 @@ TEST_P(ViewerStart, ShowsTheWelcomeFormThenTheOpenDialog)
     EXPECT_EQ(window.size(), window.Frame()->size());
 }
 
-INSTANTIATE_TEST_SUITE_P(Arguments, ViewerStart, testing::Values(
-    StartCase{"None", {}, ""},
-    StartCase{"Two", {"first.vxf", "second.vxf"}, ""},
-    StartCase{"OneMissing", {"/nonexistent/form.vxf"}, "Cannot open file"}),
-    [](const testing::TestParamInfo<StartCase> &info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Arguments, ViewerStart,
+                         testing::Values(StartCase{ "None", {}, "" },
+                                         StartCase{ "Two", { "first.vxf", "second.vxf" }, "" },
+                                         StartCase{ "OneMissing", { "/nonexistent/form.vxf" }, "Cannot open file" }),
+                         [](const testing::TestParamInfo<StartCase> &info) { return std::string(info.param.name); });
 
 // On screen, the dialog must not cover a window that has not drawn its form yet.
 TEST_F(ViewerTest, OpenDialogOfAShownWindowComesAfterTheFormIsDrawn)
@@ -228,7 +244,7 @@ TEST_F(ViewerTest, OneArgumentOpensThatFileFittedToTheWorkArea)
 {
     const QString path = CopySample(Desktop());
     const QString displayName = QGuiApplication::applicationDisplayName();
-    TMainForm window({path});
+    TMainForm window({ path });
     FlushDeferredCalls();
 
     EXPECT_TRUE(TestDialogs().History().isEmpty());
@@ -238,8 +254,9 @@ TEST_F(ViewerTest, OneArgumentOpensThatFileFittedToTheWorkArea)
     EXPECT_EQ(QGuiApplication::applicationDisplayName(), displayName);
     const QRect work = window.screen()->availableGeometry();
     const QSize form = window.Frame()->size();
-    EXPECT_EQ(window.geometry(), QRect(work.width() / 2 - form.width() / 2, work.height() / 2 - form.height() / 2,
-                                       form.width(), form.height()));
+    EXPECT_EQ(
+        window.geometry(),
+        QRect(work.width() / 2 - form.width() / 2, work.height() / 2 - form.height() / 2, form.width(), form.height()));
     EXPECT_EQ(window.maximumSize(), form + QSize(1, 1));
 
     // The caption follows the page.
@@ -251,9 +268,9 @@ TEST_F(ViewerTest, OneArgumentOpensThatFileFittedToTheWorkArea)
 TEST_F(ViewerTest, FormLargerThanTheWorkAreaIsPlacedAtTheOriginAndClipped)
 {
     const QRect work = QGuiApplication::primaryScreen()->availableGeometry();
-    const QString path = WriteTemplate(Desktop() + "big.vxt", "<Title>Big</Title>", work.width() + 300,
-                                       work.height() + 200);
-    TMainForm window({path});
+    const QString path =
+        WriteTemplate(Desktop() + "big.vxt", "<Title>Big</Title>", work.width() + 300, work.height() + 200);
+    TMainForm window({ path });
     EXPECT_EQ(window.geometry(), QRect(0, 0, work.width(), work.height()));
     EXPECT_EQ(window.maximumSize(), work.size() + QSize(1, 1));
     EXPECT_EQ(window.horizontalScrollBarPolicy(), Qt::ScrollBarAsNeeded);
@@ -265,7 +282,7 @@ TEST_F(ViewerTest, FormLargerThanTheWorkAreaIsPlacedAtTheOriginAndClipped)
 
 TEST_F(ViewerTest, InformationButtonShowsTheFormsInformationModally)
 {
-    TMainForm window({CopySample(Desktop())});
+    TMainForm window({ CopySample(Desktop()) });
     window.show();
     FlushDeferredCalls();
     QString shownTitle;
@@ -298,8 +315,7 @@ struct FolderCase
 class UserDirsFile
 {
 public:
-    explicit UserDirsFile(const QByteArray &lines)
-        : m_path(qEnvironmentVariable("XDG_CONFIG_HOME") + "/user-dirs.dirs")
+    explicit UserDirsFile(const QByteArray &lines) : m_path(qEnvironmentVariable("XDG_CONFIG_HOME") + "/user-dirs.dirs")
     {
         QDir().mkpath(QFileInfo(m_path).path());
         if (!lines.isEmpty())
@@ -311,7 +327,9 @@ private:
     QString m_path;
 };
 
-class ViewerFolderRule : public ViewerTest, public testing::WithParamInterface<FolderCase> {};
+class ViewerFolderRule : public ViewerTest, public testing::WithParamInterface<FolderCase>
+{
+};
 
 // Forms from the desktop or documents are saved in place with "Saved!";
 // forms from anywhere else go through Save As into documents, silently.
@@ -321,7 +339,7 @@ TEST_P(ViewerFolderRule, DecidesWhereSaveWrites)
     const UserDirsFile userDirs(c.userDirs);
     const QString path = CopySample(c.folder(elsewhere.path()));
     const QByteArray original = ReadFileBytes(path);
-    TMainForm window({path});
+    TMainForm window({ path });
     FlushDeferredCalls();
     EXPECT_EQ(window.FileWorkDialog->FileName, c.savedInPlace ? path : QString());
 
@@ -338,7 +356,7 @@ TEST_P(ViewerFolderRule, DecidesWhereSaveWrites)
     const QList<Shown> dialogs = FileDialogsShown();
     if (c.savedInPlace) {
         EXPECT_TRUE(dialogs.isEmpty());
-        EXPECT_EQ(MessagesShown(), QStringList{"Saved!"});
+        EXPECT_EQ(MessagesShown(), QStringList{ "Saved!" });
         EXPECT_EQ(SavedValue(path, "VxEdit1"), "Grace Hopper");
     } else {
         ASSERT_EQ(dialogs.size(), 1);
@@ -353,18 +371,22 @@ TEST_P(ViewerFolderRule, DecidesWhereSaveWrites)
     EXPECT_FALSE(window.Frame()->IsModified());
 }
 
-INSTANTIATE_TEST_SUITE_P(Folders, ViewerFolderRule, testing::Values(
-    FolderCase{"Desktop", [](const QString &) { return Desktop(); }, true},
-    FolderCase{"Documents", [](const QString &) { return Documents(); }, true},
-    FolderCase{"InsideDocuments", [](const QString &) { return Documents() + "forms/2024"; }, true},
-    FolderCase{"Elsewhere", [](const QString &elsewhere) { return elsewhere; }, false},
-    FolderCase{"SiblingWithALongerName", [](const QString &) { return Documents().chopped(1) + "2"; }, false},
-    FolderCase{"PathThatOnlyEndsInTheDesktop", [](const QString &elsewhere) { return elsewhere + Desktop(); }, false},
-    FolderCase{"LeavingDocumentsThroughDotDot", [](const QString &) { return Documents() + "../Downloads"; }, false},
-    FolderCase{"DesktopIsTheHomeFolder", [](const QString &) { return QDir::homePath() + "/Downloads"; }, false,
-               "XDG_DESKTOP_DIR=\"$HOME/\"\n"},
-    FolderCase{"DesktopElsewhereStillCounts", [](const QString &elsewhere) { return elsewhere + "/desk/forms"; }, true,
-               "XDG_DESKTOP_DIR=\"" + QDir::tempPath().toUtf8() + "\"\n"}),
+INSTANTIATE_TEST_SUITE_P(
+    Folders, ViewerFolderRule,
+    testing::Values(
+        FolderCase{ "Desktop", [](const QString &) { return Desktop(); }, true },
+        FolderCase{ "Documents", [](const QString &) { return Documents(); }, true },
+        FolderCase{ "InsideDocuments", [](const QString &) { return Documents() + "forms/2024"; }, true },
+        FolderCase{ "Elsewhere", [](const QString &elsewhere) { return elsewhere; }, false },
+        FolderCase{ "SiblingWithALongerName", [](const QString &) { return Documents().chopped(1) + "2"; }, false },
+        FolderCase{ "PathThatOnlyEndsInTheDesktop", [](const QString &elsewhere) { return elsewhere + Desktop(); },
+                    false },
+        FolderCase{ "LeavingDocumentsThroughDotDot", [](const QString &) { return Documents() + "../Downloads"; },
+                    false },
+        FolderCase{ "DesktopIsTheHomeFolder", [](const QString &) { return QDir::homePath() + "/Downloads"; }, false,
+                    "XDG_DESKTOP_DIR=\"$HOME/\"\n" },
+        FolderCase{ "DesktopElsewhereStillCounts", [](const QString &elsewhere) { return elsewhere + "/desk/forms"; },
+                    true, "XDG_DESKTOP_DIR=\"" + QDir::tempPath().toUtf8() + "\"\n" }),
     [](const testing::TestParamInfo<FolderCase> &info) { return std::string(info.param.name); });
 
 TEST_F(ViewerTest, RelativeArgumentCountsFromTheCurrentFolder)
@@ -372,7 +394,7 @@ TEST_F(ViewerTest, RelativeArgumentCountsFromTheCurrentFolder)
     CopySample(Desktop());
     const QString previous = QDir::currentPath();
     QDir::setCurrent(Desktop());
-    TMainForm window({"sample.vxf"});
+    TMainForm window({ "sample.vxf" });
     QDir::setCurrent(previous);
     EXPECT_EQ(window.FileWorkDialog->FileName, Desktop() + "sample.vxf");
 }
@@ -385,12 +407,14 @@ struct NameCase
     QString proposed;
 };
 
-class ViewerSaveAsName : public ViewerTest, public testing::WithParamInterface<NameCase> {};
+class ViewerSaveAsName : public ViewerTest, public testing::WithParamInterface<NameCase>
+{
+};
 
 TEST_P(ViewerSaveAsName, ProposesTheTitleAsAForm)
 {
     const NameCase &c = GetParam();
-    TMainForm window({WriteTemplate(QDir(elsewhere.path()).filePath(c.fileName), c.information)});
+    TMainForm window({ WriteTemplate(QDir(elsewhere.path()).filePath(c.fileName), c.information) });
     window.Frame()->SetModified(true);
     TestDialogs().ClearHistory();
     EXPECT_FALSE(window.FileWorkDialog->Save());
@@ -402,11 +426,12 @@ TEST_P(ViewerSaveAsName, ProposesTheTitleAsAForm)
     EXPECT_TRUE(window.Frame()->IsModified());
 }
 
-INSTANTIATE_TEST_SUITE_P(Names, ViewerSaveAsName, testing::Values(
-    NameCase{"LastDotStartsTheExtension", "<Title>Order 1.5</Title>", "order.vxt", "Order 1.vxf"},
-    NameCase{"Title", "<Title>Report</Title><Name>report</Name>", "r.vxt", "Report.vxf"},
-    NameCase{"NameWithoutTitle", "<Name>invoice</Name>", "i.vxt", "invoice.vxf"},
-    NameCase{"FileNameWithoutTitleOrName", "", "plain.vxt", "plain.vxf"}),
+INSTANTIATE_TEST_SUITE_P(
+    Names, ViewerSaveAsName,
+    testing::Values(NameCase{ "LastDotStartsTheExtension", "<Title>Order 1.5</Title>", "order.vxt", "Order 1.vxf" },
+                    NameCase{ "Title", "<Title>Report</Title><Name>report</Name>", "r.vxt", "Report.vxf" },
+                    NameCase{ "NameWithoutTitle", "<Name>invoice</Name>", "i.vxt", "invoice.vxf" },
+                    NameCase{ "FileNameWithoutTitleOrName", "", "plain.vxt", "plain.vxf" }),
     [](const testing::TestParamInfo<NameCase> &info) { return std::string(info.param.name); });
 
 struct CloseCase
@@ -420,14 +445,17 @@ struct CloseCase
     bool openedElsewhere = false; // then the form has no file name to save to
 };
 
-class ViewerClose : public ViewerTest, public testing::WithParamInterface<CloseCase> {};
+class ViewerClose : public ViewerTest, public testing::WithParamInterface<CloseCase>
+{
+};
 
 TEST_P(ViewerClose, AsksOnlyWhenTheFormAllowsSaving)
 {
     const CloseCase &c = GetParam();
     const QString folder = c.openedElsewhere ? elsewhere.path() + "/" : Desktop();
-    const QString path = WriteTemplate(folder + "close.vxt", "<Title>Close</Title><AllowSave>" + c.allowSave + "</AllowSave>");
-    TMainForm window({path});
+    const QString path =
+        WriteTemplate(folder + "close.vxt", "<Title>Close</Title><AllowSave>" + c.allowSave + "</AllowSave>");
+    TMainForm window({ path });
     FlushDeferredCalls();
     if (c.modified)
         TypeInto(window, "VxEdit1", "typed");
@@ -446,16 +474,17 @@ TEST_P(ViewerClose, AsksOnlyWhenTheFormAllowsSaving)
     EXPECT_EQ(SavedValue(path, "VxEdit1"), c.saved ? "typed" : "");
 }
 
-INSTANTIATE_TEST_SUITE_P(Answers, ViewerClose, testing::Values(
-    CloseCase{"Cancel", "True", true, mrCancel, false, false},
-    CloseCase{"No", "True", true, mrNo, true, false},
-    CloseCase{"Yes", "True", true, mrYes, true, true},
-    CloseCase{"Unmodified", "True", false, std::nullopt, true, false},
-    CloseCase{"NumberCountsAsBoolean", "1", true, mrCancel, false, false},
-    CloseCase{"SavingNotAllowed", "False", true, std::nullopt, true, false},
-    CloseCase{"NotABoolean", "Maybe", true, std::nullopt, true, false},
-    CloseCase{"OpenedElsewhereIsNamedByItsTitle", "True", true, mrNo, true, false, true}),
-    [](const testing::TestParamInfo<CloseCase> &info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Answers, ViewerClose,
+                         testing::Values(CloseCase{ "Cancel", "True", true, mrCancel, false, false },
+                                         CloseCase{ "No", "True", true, mrNo, true, false },
+                                         CloseCase{ "Yes", "True", true, mrYes, true, true },
+                                         CloseCase{ "Unmodified", "True", false, std::nullopt, true, false },
+                                         CloseCase{ "NumberCountsAsBoolean", "1", true, mrCancel, false, false },
+                                         CloseCase{ "SavingNotAllowed", "False", true, std::nullopt, true, false },
+                                         CloseCase{ "NotABoolean", "Maybe", true, std::nullopt, true, false },
+                                         CloseCase{ "OpenedElsewhereIsNamedByItsTitle", "True", true, mrNo, true, false,
+                                                    true }),
+                         [](const testing::TestParamInfo<CloseCase> &info) { return std::string(info.param.name); });
 
 TEST_F(ViewerTest, FailedSaveKeepsTheFormModifiedAndThePreviousFile)
 {
@@ -463,7 +492,7 @@ TEST_F(ViewerTest, FailedSaveKeepsTheFormModifiedAndThePreviousFile)
     // file a save is written to before it replaces the old one.
     const QString path = CopySample(Desktop(), QString(251, QLatin1Char('f')) + ".vxf");
     const QByteArray original = ReadFileBytes(path);
-    TMainForm window({path});
+    TMainForm window({ path });
     window.show();
     FlushDeferredCalls();
     const QRect geometry = window.geometry();
@@ -489,17 +518,19 @@ struct OpenErrorCase
 {
     const char *name;
     QByteArray bytes; // written to the chosen file; empty for a missing file
-    QString message;  // the start of the message shown
+    QString message; // the start of the message shown
     bool formKept;
 };
 
-class ViewerOpenError : public ViewerTest, public testing::WithParamInterface<OpenErrorCase> {};
+class ViewerOpenError : public ViewerTest, public testing::WithParamInterface<OpenErrorCase>
+{
+};
 
 TEST_P(ViewerOpenError, ReportsTheError)
 {
     const OpenErrorCase &c = GetParam();
     const QString path = CopySample(Desktop());
-    TMainForm window({path});
+    TMainForm window({ path });
     FlushDeferredCalls();
     const QRect geometry = window.geometry();
     const QString chosen = Desktop() + "other.vxf";
@@ -522,9 +553,10 @@ TEST_P(ViewerOpenError, ReportsTheError)
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Errors, ViewerOpenError, testing::Values(
-    OpenErrorCase{"Missing", "", "Cannot open file", true},
-    OpenErrorCase{"Damaged", "not a form at all", TFormInfo::CannotReadMessage, false}),
+INSTANTIATE_TEST_SUITE_P(
+    Errors, ViewerOpenError,
+    testing::Values(OpenErrorCase{ "Missing", "", "Cannot open file", true },
+                    OpenErrorCase{ "Damaged", "not a form at all", TFormInfo::CannotReadMessage, false }),
     [](const testing::TestParamInfo<OpenErrorCase> &info) { return std::string(info.param.name); });
 
 // ---------------------------------------------------------------- focus
@@ -550,14 +582,16 @@ struct FocusCase
     std::function<void(TMainForm &)> act;
 };
 
-class ViewerFocus : public ViewerTest, public testing::WithParamInterface<FocusCase> {};
+class ViewerFocus : public ViewerTest, public testing::WithParamInterface<FocusCase>
+{
+};
 
 // The user goes on typing where he was after clicking something that takes
 // no input and after a dialog of the viewer is closed.
 TEST_P(ViewerFocus, TypingGoesOnWhereItWas)
 {
     const FocusCase &c = GetParam();
-    TMainForm window({CopySample(c.folder(elsewhere.path()))});
+    TMainForm window({ CopySample(c.folder(elsewhere.path())) });
     FlushDeferredCalls();
     TypeInto(window, "VxEdit1", "Ada");
     window.activateWindow();
@@ -575,29 +609,32 @@ TEST_P(ViewerFocus, TypingGoesOnWhereItWas)
     EXPECT_EQ(edit->text(), "Ada Lovelace");
 }
 
-INSTANTIATE_TEST_SUITE_P(Focus, ViewerFocus, testing::Values(
-    FocusCase{"ClickOnALabel", [](const QString &) { return Desktop(); },
-              [](TMainForm &window) { QTest::mouseClick(Component<QWidget>(window, "VxLabel1"), Qt::LeftButton); }},
-    FocusCase{"SaveAs", [](const QString &elsewhere) { return elsewhere; },
-              [](TMainForm &window) {
-                  TestDialogs().QueueFileAnswer(Documents() + "chosen.vxf");
-                  ClickSave(window);
-                  ASSERT_EQ(FileDialogsShown().size(), 1);
-              }},
-    FocusCase{"SavedMessage", [](const QString &) { return Desktop(); },
-              [](TMainForm &window) {
-                  ClickSave(window);
-                  ASSERT_EQ(MessagesShown(), QStringList{"Saved!"});
-              }},
-    FocusCase{"Information", [](const QString &) { return Desktop(); },
-              [](TMainForm &window) {
-                  // A window of its own, closed from inside its loop.
-                  QTimer::singleShot(0, &window, [] {
-                      auto *info = QApplication::activeModalWidget()->findChild<TVxInfoFrame *>();
-                      QTest::mouseClick(info->CloseButton, Qt::LeftButton);
-                  });
-                  QTest::mouseClick(window.Frame()->VxInternalInfoButton, Qt::LeftButton);
-              }}),
+INSTANTIATE_TEST_SUITE_P(
+    Focus, ViewerFocus,
+    testing::Values(FocusCase{ "ClickOnALabel", [](const QString &) { return Desktop(); },
+                               [](TMainForm &window) {
+                                   QTest::mouseClick(Component<QWidget>(window, "VxLabel1"), Qt::LeftButton);
+                               } },
+                    FocusCase{ "SaveAs", [](const QString &elsewhere) { return elsewhere; },
+                               [](TMainForm &window) {
+                                   TestDialogs().QueueFileAnswer(Documents() + "chosen.vxf");
+                                   ClickSave(window);
+                                   ASSERT_EQ(FileDialogsShown().size(), 1);
+                               } },
+                    FocusCase{ "SavedMessage", [](const QString &) { return Desktop(); },
+                               [](TMainForm &window) {
+                                   ClickSave(window);
+                                   ASSERT_EQ(MessagesShown(), QStringList{ "Saved!" });
+                               } },
+                    FocusCase{ "Information", [](const QString &) { return Desktop(); },
+                               [](TMainForm &window) {
+                                   // A window of its own, closed from inside its loop.
+                                   QTimer::singleShot(0, &window, [] {
+                                       auto *info = QApplication::activeModalWidget()->findChild<TVxInfoFrame *>();
+                                       QTest::mouseClick(info->CloseButton, Qt::LeftButton);
+                                   });
+                                   QTest::mouseClick(window.Frame()->VxInternalInfoButton, Qt::LeftButton);
+                               } }),
     [](const testing::TestParamInfo<FocusCase> &info) { return std::string(info.param.name); });
 
 } // namespace

@@ -41,8 +41,8 @@ struct Stored
 Stored ReadStore()
 {
     TKoRegistry settings(StoreKey);
-    return {settings.ReadBool(QString(), QStringLiteral("AllowUserName"), false),
-            settings.ReadString(QString(), QStringLiteral("UserName"), QStringLiteral("<missing>"))};
+    return { settings.ReadBool(QString(), QStringLiteral("AllowUserName"), false),
+             settings.ReadString(QString(), QStringLiteral("UserName"), QStringLiteral("<missing>")) };
 }
 
 class InfoFrameTest : public testing::Test
@@ -58,10 +58,7 @@ protected:
         host.show();
         return TVxInfoFrame::ShowOver(&host, info);
     }
-    static void TypeName(TVxInfoFrame *frame, const QString &name)
-    {
-        QTest::keyClicks(frame->ButtEdit1->Edit(), name);
-    }
+    static void TypeName(TVxInfoFrame *frame, const QString &name) { QTest::keyClicks(frame->ButtEdit1->Edit(), name); }
 
     QWidget host;
 };
@@ -69,13 +66,18 @@ protected:
 TEST_F(InfoFrameTest, FieldsShowTheFormAndCarryTheirTextAsHint)
 {
     const QString longTitle = QStringLiteral("A title far too long for the narrow display label of the panel");
-    TVxInfoFrame *frame = Panel(Information({{"Title", longTitle}, {"Name", "Member"},
-                                             {"FileName", "/home/ada/form.vxf"}, {"ID", "0123456789"}}));
-    const struct {
+    TVxInfoFrame *frame = Panel(Information({ { "Title", longTitle },
+                                              { "Name", "Member" },
+                                              { "FileName", "/home/ada/form.vxf" },
+                                              { "ID", "0123456789" } }));
+    const struct
+    {
         QLabel *display;
         QString text;
-    } fields[] = {{frame->TitleDisplay, longTitle}, {frame->NameDisplay, "Member"},
-                  {frame->FileDisplay, "/home/ada/form.vxf"}, {frame->IDDisplay, "0123456789"}};
+    } fields[] = { { frame->TitleDisplay, longTitle },
+                   { frame->NameDisplay, "Member" },
+                   { frame->FileDisplay, "/home/ada/form.vxf" },
+                   { frame->IDDisplay, "0123456789" } };
     for (const auto &field : fields) {
         EXPECT_EQ(field.display->text(), field.text) << field.display->objectName().toStdString();
         EXPECT_EQ(field.display->toolTip(), field.text) << field.display->objectName().toStdString();
@@ -103,8 +105,8 @@ TEST_P(MessageLineTest, FirstRuleThatAppliesChoosesTextAndIcon)
     EXPECT_EQ(frame->MessageText(), c.text);
     EXPECT_EQ(frame->MsgLabel->text(), QString(c.text).replace("\r\n", "\n"));
 
-    const QStyle::StandardPixmap icons[] = {QStyle::SP_MessageBoxInformation, QStyle::SP_MessageBoxWarning,
-                                            QStyle::SP_MessageBoxCritical};
+    const QStyle::StandardPixmap icons[] = { QStyle::SP_MessageBoxInformation, QStyle::SP_MessageBoxWarning,
+                                             QStyle::SP_MessageBoxCritical };
     const QImage shown = frame->Logo->pixmap().toImage();
     ASSERT_FALSE(shown.isNull());
     for (int kind = 0; kind < 3; ++kind) {
@@ -118,21 +120,34 @@ const QString Future = QStringLiteral("2999-01-01");
 
 INSTANTIATE_TEST_SUITE_P(
     Rules, MessageLineTest,
-    testing::Values(
-        MessageCase{"ExpiredWithoutOwnText", {{"ExpiresAt", Past}, {"Message", "Welcome"}},
-                    TVxInfoFrame::mkError, "This form has expired at:\r\n2/3/01 4:05:06 PM"},
-        MessageCase{"ExpiredBlanksAroundTheDate", {{"ExpiresAt", "  " + Past + " "}, {"ExpireMessage", "Too late"}},
-                    TVxInfoFrame::mkError, "Too late"},
-        MessageCase{"UnreadableExpiryIsNotExpired", {{"ExpiresAt", "soon"}, {"Message", "Welcome"}},
-                    TVxInfoFrame::mkInformation, "Welcome"},
-        MessageCase{"FutureExpiryShowsTheMessage", {{"ExpiresAt", Future}, {"Message", "Halt"}, {"MessageType", "stop"}},
-                    TVxInfoFrame::mkError, "Halt"},
-        MessageCase{"Important", {{"Message", "Note this"}, {"MessageType", "IMPORTANT"}},
-                    TVxInfoFrame::mkWarning, "Note this"},
-        MessageCase{"OtherTypeIsInformation", {{"Message", "Hello"}, {"MessageType", "Note"}},
-                    TVxInfoFrame::mkInformation, "Hello"},
-        MessageCase{"TypeWithoutMessage", {{"MessageType", "Stop"}},
-                    TVxInfoFrame::mkProgram, "Vx Form viewer v 2.0"}),
+    testing::Values(MessageCase{ "ExpiredWithoutOwnText",
+                                 { { "ExpiresAt", Past }, { "Message", "Welcome" } },
+                                 TVxInfoFrame::mkError,
+                                 "This form has expired at:\r\n2/3/01 4:05:06 PM" },
+                    MessageCase{ "ExpiredBlanksAroundTheDate",
+                                 { { "ExpiresAt", "  " + Past + " " }, { "ExpireMessage", "Too late" } },
+                                 TVxInfoFrame::mkError,
+                                 "Too late" },
+                    MessageCase{ "UnreadableExpiryIsNotExpired",
+                                 { { "ExpiresAt", "soon" }, { "Message", "Welcome" } },
+                                 TVxInfoFrame::mkInformation,
+                                 "Welcome" },
+                    MessageCase{ "FutureExpiryShowsTheMessage",
+                                 { { "ExpiresAt", Future }, { "Message", "Halt" }, { "MessageType", "stop" } },
+                                 TVxInfoFrame::mkError,
+                                 "Halt" },
+                    MessageCase{ "Important",
+                                 { { "Message", "Note this" }, { "MessageType", "IMPORTANT" } },
+                                 TVxInfoFrame::mkWarning,
+                                 "Note this" },
+                    MessageCase{ "OtherTypeIsInformation",
+                                 { { "Message", "Hello" }, { "MessageType", "Note" } },
+                                 TVxInfoFrame::mkInformation,
+                                 "Hello" },
+                    MessageCase{ "TypeWithoutMessage",
+                                 { { "MessageType", "Stop" } },
+                                 TVxInfoFrame::mkProgram,
+                                 "Vx Form viewer v 2.0" }),
     [](const testing::TestParamInfo<MessageCase> &info) { return std::string(info.param.name); });
 
 TEST_F(InfoFrameTest, FillShowsTheStoreAndWritesNothing)
@@ -184,10 +199,11 @@ TEST_F(InfoFrameTest, TickingStoresAtOnceAndALaterNameOnClose)
 
 TEST_F(InfoFrameTest, ButtonFetchesTheLoginNameAndStoresIt)
 {
-    const struct {
+    const struct
+    {
         QByteArray nwUserName, user;
         QString expected;
-    } cases[] = {{"netada", "ada", "netada"}, {"", "ada", "ada"}, {"", "", ""}};
+    } cases[] = { { "netada", "ada", "netada" }, { "", "ada", "ada" }, { "", "", "" } };
     const QByteArray savedUser = qgetenv("USER");
     for (const auto &c : cases) {
         qputenv("NWUsername", c.nwUserName);
@@ -222,7 +238,7 @@ TEST_F(InfoFrameTest, PanelLiesOverTheFormAndFreesItselfOnClose)
 
 TEST_F(InfoFrameTest, ModalWindowEndsOnCloseAndStoresATypedName)
 {
-    std::unique_ptr<QDialog> window(TVxInfoFrame::CreateModalWindow(Information({{"Title", "Modal"}})));
+    std::unique_ptr<QDialog> window(TVxInfoFrame::CreateModalWindow(Information({ { "Title", "Modal" } })));
     auto *frame = window->findChild<TVxInfoFrame *>();
     ASSERT_NE(frame, nullptr);
     EXPECT_TRUE(frame->IsModal());

@@ -59,8 +59,7 @@ TEST(XmlDocument, EmptyRootKeepsBothTags)
 {
     TXmlDocument doc("Data");
     EXPECT_EQ(doc.SaveCompact(), "<?xml version=\"1.0\" encoding=\"windows-1252\"?>\n<Data></Data>\n");
-    EXPECT_EQ(doc.SaveReadable(),
-              "<?xml version=\"1.0\" encoding=\"windows-1252\"?>\r\n<Data></Data>\r\n");
+    EXPECT_EQ(doc.SaveReadable(), "<?xml version=\"1.0\" encoding=\"windows-1252\"?>\r\n<Data></Data>\r\n");
 }
 
 TEST(XmlDocument, TextBeforeChildrenStaysOnStartTagLine)
@@ -73,15 +72,13 @@ TEST(XmlDocument, TextBeforeChildrenStaysOnStartTagLine)
     EXPECT_EQ(doc.SaveReadable(),
               "<?xml version=\"1.0\" encoding=\"windows-1252\"?>\r\n"
               "<R>\r\n  <A>t\r\n    <B>b</B>\r\n  </A>\r\n</R>\r\n");
-    EXPECT_EQ(doc.SaveCompact(),
-              "<?xml version=\"1.0\" encoding=\"windows-1252\"?>\n<R><A>t<B>b</B></A></R>\n");
+    EXPECT_EQ(doc.SaveCompact(), "<?xml version=\"1.0\" encoding=\"windows-1252\"?>\n<R><A>t<B>b</B></A></R>\n");
 
     a.SetText("u");
     EXPECT_EQ(a.Text(), "u");
     a.SetText("");
     EXPECT_EQ(a.Text(), "");
-    EXPECT_EQ(doc.SaveCompact(),
-              "<?xml version=\"1.0\" encoding=\"windows-1252\"?>\n<R><A><B>b</B></A></R>\n");
+    EXPECT_EQ(doc.SaveCompact(), "<?xml version=\"1.0\" encoding=\"windows-1252\"?>\n<R><A><B>b</B></A></R>\n");
 }
 
 TEST(XmlDocument, EscapesAllFiveCharactersInTextsAndAttributes)
@@ -107,8 +104,8 @@ TEST(XmlDocument, CharactersOutsideWindows1252BecomeReferences)
     doc.Root().SetText(text);
     doc.Root().SetAttribute("a", text);
     const QByteArray encoded = Bytes("\x80\xE9 &#937;&#20013;&#128512;&#128;"sv);
-    EXPECT_EQ(doc.SaveCompact(), "<?xml version=\"1.0\" encoding=\"windows-1252\"?>\n<R a=\""
-                                     + encoded + "\">" + encoded + "</R>\n");
+    EXPECT_EQ(doc.SaveCompact(),
+              "<?xml version=\"1.0\" encoding=\"windows-1252\"?>\n<R a=\"" + encoded + "\">" + encoded + "</R>\n");
 
     TXmlDocument back;
     back.Parse(doc.SaveReadable());
@@ -120,17 +117,19 @@ TEST(XmlDocument, CharactersOutsideWindows1252BecomeReferences)
 // reads back as itself, however often the form is saved.
 TEST(XmlDocument, NamesOutsideAsciiRoundTrip)
 {
-    const QString name = QString::fromUtf8("Gr\xC3\xB6\xC3\x9F" "e\xE2\x82\xAC");
+    const QString name = QString::fromUtf8("Gr\xC3\xB6\xC3\x9F"
+                                           "e\xE2\x82\xAC");
     TXmlDocument doc("R");
     doc.Root().AddChild(name).SetAttribute(TUtf8Buffer(name).View(), QStringLiteral("v"));
     doc.Root().AddChild(name).AddChild("Inner").SetText("t");
-    const QByteArray encoded = Bytes("Gr\xF6\xDF" "e\x80"sv);
-    EXPECT_EQ(doc.SaveCompact(), "<?xml version=\"1.0\" encoding=\"windows-1252\"?>\n<R><" + encoded + " "
-                                     + encoded + "=\"v\"/><" + encoded + "><Inner>t</Inner></" + encoded
-                                     + "></R>\n");
+    const QByteArray encoded = Bytes("Gr\xF6\xDF"
+                                     "e\x80"sv);
+    EXPECT_EQ(doc.SaveCompact(),
+              "<?xml version=\"1.0\" encoding=\"windows-1252\"?>\n<R><" + encoded + " " + encoded + "=\"v\"/><"
+                  + encoded + "><Inner>t</Inner></" + encoded + "></R>\n");
     EXPECT_EQ(doc.SaveTextList(), "/R/" + encoded + "/Inner=t\r\n");
 
-    for (const QByteArray &saved : {doc.SaveCompact(), doc.SaveReadable()}) {
+    for (const QByteArray &saved : { doc.SaveCompact(), doc.SaveReadable() }) {
         TXmlDocument back;
         back.Parse(saved);
         ASSERT_EQ(back.Root().ChildCount(), 2);
@@ -145,7 +144,7 @@ TEST(XmlDocument, NameTheCodePageCannotHoldIsRefused)
 {
     TXmlDocument doc("R");
     doc.Root().AddChild(QString::fromUtf8("\xCE\xA9")).SetText("lost");
-    for (const auto &save : {&TXmlDocument::SaveCompact, &TXmlDocument::SaveReadable}) {
+    for (const auto &save : { &TXmlDocument::SaveCompact, &TXmlDocument::SaveReadable }) {
         try {
             (doc.*save)();
             ADD_FAILURE() << "a name that cannot be read back was written";
@@ -159,15 +158,12 @@ TEST(XmlDocument, NameTheCodePageCannotHoldIsRefused)
 // attribute values and texts alike: captions and messages keep their lines.
 TEST(XmlDocument, ControlCharactersRoundTripInAttributesAndTexts)
 {
-    const struct {
+    const struct
+    {
         const char *name;
         const char *value;
     } cases[] = {
-        {"tab", "a\tb"},
-        {"CR LF", "a\r\nb"},
-        {"LF", "a\nb"},
-        {"CR", "a\rb"},
-        {"around", "\r\n\ta\t\r\n"},
+        { "tab", "a\tb" }, { "CR LF", "a\r\nb" }, { "LF", "a\nb" }, { "CR", "a\rb" }, { "around", "\r\n\ta\t\r\n" },
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.name);
@@ -175,7 +171,7 @@ TEST(XmlDocument, ControlCharactersRoundTripInAttributesAndTexts)
         TXmlDocument doc("R");
         doc.Root().AddChild("E").SetAttribute("A", value);
         doc.Root().AddChild("T").SetText(value);
-        for (const QByteArray &saved : {doc.SaveCompact(), doc.SaveReadable()}) {
+        for (const QByteArray &saved : { doc.SaveCompact(), doc.SaveReadable() }) {
             TXmlDocument back;
             back.Parse(saved);
             EXPECT_EQ(back.Root().Find("E").Attribute("A"), value);
@@ -192,8 +188,9 @@ TEST(XmlDocument, ReadsWindows1252IncludingUndefinedBytes)
     EXPECT_EQ(doc.Root().Find("Title").Text(), QString::fromUtf8("\xE2\x82\xAC caf\xC3\xA9 \xC2\x81\xC5\xB8"));
     EXPECT_EQ(doc.Root().Attribute("T"), QString::fromUtf8("\xC3\xA9"));
     // Every byte survives the trip, the undefined ones included.
-    EXPECT_EQ(doc.SaveCompact(), Bytes("<?xml version=\"1.0\" encoding=\"windows-1252\"?>\n"
-                                       "<VxForm T=\"\xE9\"><Title>\x80 caf\xE9 \x81\x9F</Title></VxForm>\n"sv));
+    EXPECT_EQ(doc.SaveCompact(),
+              Bytes("<?xml version=\"1.0\" encoding=\"windows-1252\"?>\n"
+                    "<VxForm T=\"\xE9\"><Title>\x80 caf\xE9 \x81\x9F</Title></VxForm>\n"sv));
 }
 
 struct TEncodingCase
@@ -203,7 +200,9 @@ struct TEncodingCase
     const char *expectedUtf8;
 };
 
-class XmlEncoding : public testing::TestWithParam<TEncodingCase> {};
+class XmlEncoding : public testing::TestWithParam<TEncodingCase>
+{
+};
 
 TEST_P(XmlEncoding, SelectsTheDecoding)
 {
@@ -215,19 +214,18 @@ TEST_P(XmlEncoding, SelectsTheDecoding)
 INSTANTIATE_TEST_SUITE_P(
     Cases, XmlEncoding,
     testing::Values(
-        TEncodingCase{"Utf8Declared", "<?xml version=\"1.0\" encoding=\"UTF-8\"?><R>\xC3\xA9\xE2\x82\xAC</R>"sv,
-                      "\xC3\xA9\xE2\x82\xAC"},
-        TEncodingCase{"Utf8DeclaredSingleQuotesLowerCase",
-                      "<?xml version='1.0' encoding = 'utf-8'?><R>\xC3\xA9</R>"sv, "\xC3\xA9"},
-        TEncodingCase{"Utf8Bom", "\xEF\xBB\xBF<R>\xC3\xA9\xE2\x82\xAC</R>"sv, "\xC3\xA9\xE2\x82\xAC"},
-        TEncodingCase{"Utf16LeBom", "\xFF\xFE<\0R\0>\0\xE9\0\xAC\x20<\0/\0R\0>\0"sv, "\xC3\xA9\xE2\x82\xAC"},
+        TEncodingCase{ "Utf8Declared", "<?xml version=\"1.0\" encoding=\"UTF-8\"?><R>\xC3\xA9\xE2\x82\xAC</R>"sv,
+                       "\xC3\xA9\xE2\x82\xAC" },
+        TEncodingCase{ "Utf8DeclaredSingleQuotesLowerCase", "<?xml version='1.0' encoding = 'utf-8'?><R>\xC3\xA9</R>"sv,
+                       "\xC3\xA9" },
+        TEncodingCase{ "Utf8Bom", "\xEF\xBB\xBF<R>\xC3\xA9\xE2\x82\xAC</R>"sv, "\xC3\xA9\xE2\x82\xAC" },
+        TEncodingCase{ "Utf16LeBom", "\xFF\xFE<\0R\0>\0\xE9\0\xAC\x20<\0/\0R\0>\0"sv, "\xC3\xA9\xE2\x82\xAC" },
         // The same UTF-8 bytes without a Unicode marker are two windows-1252 characters.
-        TEncodingCase{"NoDeclaration", "<R>\xC3\xA9</R>"sv, "\xC3\x83\xC2\xA9"},
-        TEncodingCase{"OtherEncodingDeclared",
-                      "<?xml version=\"1.0\" encoding=\"windows-1252\"?><R>\xC3\xA9</R>"sv,
-                      "\xC3\x83\xC2\xA9"},
-        TEncodingCase{"DeclarationNotAtStart", " <?xml version=\"1.0\" encoding=\"UTF-8\"?><R>\xC3\xA9</R>"sv,
-                      "\xC3\x83\xC2\xA9"}),
+        TEncodingCase{ "NoDeclaration", "<R>\xC3\xA9</R>"sv, "\xC3\x83\xC2\xA9" },
+        TEncodingCase{ "OtherEncodingDeclared", "<?xml version=\"1.0\" encoding=\"windows-1252\"?><R>\xC3\xA9</R>"sv,
+                       "\xC3\x83\xC2\xA9" },
+        TEncodingCase{ "DeclarationNotAtStart", " <?xml version=\"1.0\" encoding=\"UTF-8\"?><R>\xC3\xA9</R>"sv,
+                       "\xC3\x83\xC2\xA9" }),
     [](const testing::TestParamInfo<TEncodingCase> &info) { return std::string(info.param.name); });
 
 TEST(XmlDocument, FindsElementsAndAttributesIgnoringCase)
@@ -282,7 +280,8 @@ TEST(XmlDocument, NullNodeReadsEmptyAndIgnoresWrites)
 TEST(XmlDocument, BlankOnlyTextIsKeptButIndentationIsNot)
 {
     TXmlDocument doc;
-    doc.Parse("<R>\r\n  <Blank>  </Blank>\r\n  <Parent>\r\n    <C>x</C>\r\n  </Parent>\r\n  <Cdata><![CDATA[a<b]]></Cdata>\r\n</R>\r\n");
+    doc.Parse("<R>\r\n  <Blank>  </Blank>\r\n  <Parent>\r\n    <C>x</C>\r\n  </Parent>\r\n  "
+              "<Cdata><![CDATA[a<b]]></Cdata>\r\n</R>\r\n");
     EXPECT_EQ(doc.Root().Find("Blank").Text(), "  ");
     EXPECT_EQ(doc.Root().Text(), "");
     EXPECT_EQ(doc.Root().Find("Parent").Text(), "");
@@ -304,7 +303,9 @@ struct TMalformedCase
     std::string_view bytes;
 };
 
-class XmlMalformed : public testing::TestWithParam<TMalformedCase> {};
+class XmlMalformed : public testing::TestWithParam<TMalformedCase>
+{
+};
 
 TEST_P(XmlMalformed, ThrowsAndKeepsTheDocument)
 {
@@ -321,12 +322,11 @@ TEST_P(XmlMalformed, ThrowsAndKeepsTheDocument)
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, XmlMalformed,
-    testing::Values(TMalformedCase{"Empty", ""sv}, TMalformedCase{"TextOnly", "text"sv},
-                    TMalformedCase{"DeclarationOnly", "<?xml version=\"1.0\"?>\r\n"sv},
-                    TMalformedCase{"Mismatch", "<a><b></a>"sv},
-                    TMalformedCase{"Unclosed", "<a><b></b>"sv},
-                    TMalformedCase{"BadAttribute", "<a x=\"1></a>"sv},
-                    TMalformedCase{"Utf8Declared", "<?xml version=\"1.0\" encoding=\"UTF-8\"?><a></b>"sv}),
+    testing::Values(TMalformedCase{ "Empty", ""sv }, TMalformedCase{ "TextOnly", "text"sv },
+                    TMalformedCase{ "DeclarationOnly", "<?xml version=\"1.0\"?>\r\n"sv },
+                    TMalformedCase{ "Mismatch", "<a><b></a>"sv }, TMalformedCase{ "Unclosed", "<a><b></b>"sv },
+                    TMalformedCase{ "BadAttribute", "<a x=\"1></a>"sv },
+                    TMalformedCase{ "Utf8Declared", "<?xml version=\"1.0\" encoding=\"UTF-8\"?><a></b>"sv }),
     [](const testing::TestParamInfo<TMalformedCase> &info) { return std::string(info.param.name); });
 
 TEST(XmlDocument, ErrorOffsetCountsBytesOfTheFile)
@@ -353,11 +353,13 @@ TEST(XmlDocument, TextList)
                     "<Information><Title>T\x80</Title><Blank> \t </Blank><Hint/></Information>"
                     "<Pages><Page><Memo>line 1\r\nline 2</Memo></Page><Page><Memo> x </Memo></Page></Pages>"
                     "<Last>z</Last></VxForm>"sv));
-    doc.Root().Find("Last").SetText(QString::fromUtf8("a\xCE\xA9" "b"));
-    EXPECT_EQ(doc.SaveTextList(), Bytes("/VxForm/Information/Title=T\x80\r\n"
-                                        "/VxForm/Pages/Page/Memo=line 1\r\nline 2\r\n"
-                                        "/VxForm/Pages/Page/Memo= x \r\n"
-                                        "/VxForm/Last=a?b\r\n"sv));
+    doc.Root().Find("Last").SetText(QString::fromUtf8("a\xCE\xA9"
+                                                      "b"));
+    EXPECT_EQ(doc.SaveTextList(),
+              Bytes("/VxForm/Information/Title=T\x80\r\n"
+                    "/VxForm/Pages/Page/Memo=line 1\r\nline 2\r\n"
+                    "/VxForm/Pages/Page/Memo= x \r\n"
+                    "/VxForm/Last=a?b\r\n"sv));
 }
 
 // A reply file of text lines reads back into the elements it came from,
@@ -387,8 +389,8 @@ TEST(XmlDocument, TextListReadsBack)
     EXPECT_EQ(backReply.Find("Grid1").Find("Row1").Find("Column2").Text(), "z");
     EXPECT_EQ(back.SaveTextList(), lines);
 
-    for (const QByteArray &notAList : {QByteArray(), QByteArray("hello\r\n"), QByteArray("/ x=1\r\n"),
-                                       QByteArray("<?xml version=\"1.0\"?><VxForm/>")}) {
+    for (const QByteArray &notAList : { QByteArray(), QByteArray("hello\r\n"), QByteArray("/ x=1\r\n"),
+                                        QByteArray("<?xml version=\"1.0\"?><VxForm/>") }) {
         TXmlDocument kept("Kept");
         EXPECT_THROW(kept.ParseTextList(notAList), EVxError) << notAList.toStdString();
         EXPECT_EQ(kept.Root().Name(), "Kept");
@@ -397,23 +399,22 @@ TEST(XmlDocument, TextListReadsBack)
 
 TEST(XmlDocument, ReadableRoundTripIsStable)
 {
-    const QByteArray readable =
-        "<?xml version=\"1.0\" encoding=\"windows-1252\"?>\r\n"
-        "<VxForm Version=\"1.0\" Id=\"&quot;x&quot;\">\r\n"
-        "  <Information>\r\n"
-        "    <Title>a&lt;b &amp; &#937;</Title>\r\n"
-        "    <Hint></Hint>\r\n"
-        "    <Blank>  </Blank>\r\n"
-        "  </Information>\r\n"
-        "  <Pages>\r\n"
-        "    <Page Number=\"1\">\r\n"
-        "      <Field Name=\"A\" Color=\"$00FFFFFF\"></Field>\r\n"
-        "      <Field Name=\"B\">\r\n"
-        "        <Value>\xE9t\xE9</Value>\r\n"
-        "      </Field>\r\n"
-        "    </Page>\r\n"
-        "  </Pages>\r\n"
-        "</VxForm>\r\n";
+    const QByteArray readable = "<?xml version=\"1.0\" encoding=\"windows-1252\"?>\r\n"
+                                "<VxForm Version=\"1.0\" Id=\"&quot;x&quot;\">\r\n"
+                                "  <Information>\r\n"
+                                "    <Title>a&lt;b &amp; &#937;</Title>\r\n"
+                                "    <Hint></Hint>\r\n"
+                                "    <Blank>  </Blank>\r\n"
+                                "  </Information>\r\n"
+                                "  <Pages>\r\n"
+                                "    <Page Number=\"1\">\r\n"
+                                "      <Field Name=\"A\" Color=\"$00FFFFFF\"></Field>\r\n"
+                                "      <Field Name=\"B\">\r\n"
+                                "        <Value>\xE9t\xE9</Value>\r\n"
+                                "      </Field>\r\n"
+                                "    </Page>\r\n"
+                                "  </Pages>\r\n"
+                                "</VxForm>\r\n";
     TXmlDocument first;
     first.Parse(readable);
     EXPECT_EQ(first.SaveReadable(), readable);
@@ -430,7 +431,7 @@ TEST(Cp1252, ConvertsToUtf8AtEveryPosition)
 {
     for (int length = 0; length <= 20; ++length) {
         for (int at = 0; at < length; ++at) {
-            for (const unsigned char high : {0x80, 0x9F, 0xA0, 0xE9, 0xFF}) {
+            for (const unsigned char high : { 0x80, 0x9F, 0xA0, 0xE9, 0xFF }) {
                 QByteArray bytes(length, 'a');
                 bytes[at] = char(high);
                 if (at + 3 < length)
@@ -454,11 +455,11 @@ TEST(Cp1252, TableAndReverseAgree)
     EXPECT_EQ(Cp1252ToUnicode[0x80], u'\u20AC');
     EXPECT_EQ(Cp1252ToUnicode[0x9F], u'\u0178');
     EXPECT_EQ(Cp1252ToUnicode[0xE9], u'\u00E9');
-    for (int b : {0x81, 0x8D, 0x8F, 0x90, 0x9D})
+    for (int b : { 0x81, 0x8D, 0x8F, 0x90, 0x9D })
         EXPECT_EQ(Cp1252ToUnicode[b], char16_t(b));
     for (int b = 0; b < 256; ++b)
         EXPECT_EQ(UnicodeToCp1252(Cp1252ToUnicode[b]), b) << b;
-    for (char32_t c : {U'\u0080', U'\u009F', U'\u0100', U'\u03A9', U'\u20AD', U'\U0001F600'})
+    for (char32_t c : { U'\u0080', U'\u009F', U'\u0100', U'\u03A9', U'\u20AD', U'\U0001F600' })
         EXPECT_EQ(UnicodeToCp1252(c), -1) << quint32(c);
 }
 
