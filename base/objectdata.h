@@ -38,7 +38,7 @@ public:
         QObject::connect(object, &QObject::destroyed, [this, object] { m_values.remove(object); });
     }
 
-    // The connection to the object stays; it only removes what is not there.
+    // Drops the value at once; the destruction hook stays and later finds nothing.
     void Remove(const QObject *object) { m_values.remove(object); }
 
 private:

@@ -186,43 +186,50 @@ struct TPrograms
 using benchmark::State;
 
 // load: a ".vxf" into a fresh frame against a ".ui" into fresh widgets.
+// Every figure is wall time in milliseconds; with Repetitions only the
+// aggregates (the median among them) are reported, and Iterations, when
+// given, fixes how many runs each repetition makes.
+benchmark::internal::Benchmark *Timed(benchmark::internal::Benchmark *figure, int repetitions = 0, int iterations = 0)
+{
+    figure->Unit(benchmark::kMillisecond)->UseRealTime();
+    if (iterations > 0)
+        figure->Iterations(iterations);
+    if (repetitions > 0)
+        figure->Repetitions(repetitions)->ReportAggregatesOnly(true);
+    return figure;
+}
+
 void RegisterLoadFigures(TFixture &f)
 {
-    benchmark::RegisterBenchmark("load/vx",
-                                 [&f](State &state) {
-                                     for (auto _ : state) {
-                                         QBuffer buffer(&f.compressed);
-                                         buffer.open(QIODevice::ReadOnly);
-                                         auto *frame = new TVxFrame;
-                                         frame->LoadFromStream(buffer, 0);
-                                         state.PauseTiming();
-                                         delete frame;
-                                         ProcessDeferredDeletes();
-                                         state.ResumeTiming();
-                                     }
-                                 })
-        ->Unit(benchmark::kMillisecond)
-        ->UseRealTime()
-        ->Repetitions(3)
-        ->ReportAggregatesOnly(true);
-    benchmark::RegisterBenchmark("load/quiloader",
-                                 [&f](State &state) {
-                                     QUiLoader loader;
-                                     for (auto _ : state) {
-                                         QBuffer buffer(&f.ui);
-                                         buffer.open(QIODevice::ReadOnly);
-                                         QWidget *form = loader.load(&buffer);
-                                         benchmark::DoNotOptimize(form);
-                                         state.PauseTiming();
-                                         delete form;
-                                         ProcessDeferredDeletes();
-                                         state.ResumeTiming();
-                                     }
-                                 })
-        ->Unit(benchmark::kMillisecond)
-        ->UseRealTime()
-        ->Repetitions(3)
-        ->ReportAggregatesOnly(true);
+    Timed(benchmark::RegisterBenchmark("load/vx",
+                                       [&f](State &state) {
+                                           for (auto _ : state) {
+                                               QBuffer buffer(&f.compressed);
+                                               buffer.open(QIODevice::ReadOnly);
+                                               auto *frame = new TVxFrame;
+                                               frame->LoadFromStream(buffer, 0);
+                                               state.PauseTiming();
+                                               delete frame;
+                                               ProcessDeferredDeletes();
+                                               state.ResumeTiming();
+                                           }
+                                       }),
+          3);
+    Timed(benchmark::RegisterBenchmark("load/quiloader",
+                                       [&f](State &state) {
+                                           QUiLoader loader;
+                                           for (auto _ : state) {
+                                               QBuffer buffer(&f.ui);
+                                               buffer.open(QIODevice::ReadOnly);
+                                               QWidget *form = loader.load(&buffer);
+                                               benchmark::DoNotOptimize(form);
+                                               state.PauseTiming();
+                                               delete form;
+                                               ProcessDeferredDeletes();
+                                               state.ResumeTiming();
+                                           }
+                                       }),
+          3);
 }
 
 // scaling: a form four times as large in one direction loads in about four
@@ -240,126 +247,105 @@ void RegisterScalingFigures()
         { "scaling/paged-500x20", PagedForm(500, 20) },    { "scaling/paged-2000x20", PagedForm(2000, 20) },
     };
     for (const auto &entry : scaled) {
-        benchmark::RegisterBenchmark(entry.name,
-                                     [form = entry.form](State &state) {
-                                         for (auto _ : state) {
-                                             QByteArray bytes = form;
-                                             QBuffer buffer(&bytes);
-                                             buffer.open(QIODevice::ReadOnly);
-                                             auto *frame = new TVxFrame;
-                                             frame->LoadFromStream(buffer, ffPlain);
-                                             state.PauseTiming();
-                                             delete frame;
-                                             QCoreApplication::sendPostedEvents();
-                                             ProcessDeferredDeletes();
-                                             state.ResumeTiming();
-                                         }
-                                     })
-            ->Unit(benchmark::kMillisecond)
-            ->UseRealTime()
-            ->Iterations(1)
-            ->Repetitions(3)
-            ->ReportAggregatesOnly(true);
+        Timed(benchmark::RegisterBenchmark(entry.name,
+                                           [form = entry.form](State &state) {
+                                               for (auto _ : state) {
+                                                   QByteArray bytes = form;
+                                                   QBuffer buffer(&bytes);
+                                                   buffer.open(QIODevice::ReadOnly);
+                                                   auto *frame = new TVxFrame;
+                                                   frame->LoadFromStream(buffer, ffPlain);
+                                                   state.PauseTiming();
+                                                   delete frame;
+                                                   QCoreApplication::sendPostedEvents();
+                                                   ProcessDeferredDeletes();
+                                                   state.ResumeTiming();
+                                               }
+                                           }),
+              3, 1);
     }
 }
 
 // file layer: inflate, parse and build the document model, no widgets.
 void RegisterFileFigures(TFixture &f)
 {
-    benchmark::RegisterBenchmark("file/vx",
-                                 [&f](State &state) {
-                                     for (auto _ : state) {
-                                         QByteArray bytes = f.compressed;
-                                         if (!TZipper::Decompress(bytes))
-                                             state.SkipWithError("inflate failed");
-                                         TXmlDocument document;
-                                         document.Parse(bytes);
-                                         benchmark::DoNotOptimize(document.Root());
-                                     }
-                                 })
-        ->Unit(benchmark::kMillisecond)
-        ->UseRealTime()
-        ->Repetitions(3)
-        ->ReportAggregatesOnly(true);
-    benchmark::RegisterBenchmark("file/zlib+pugixml",
-                                 [&f](State &state) {
-                                     for (auto _ : state) {
-                                         // The floor knows the inflated size in advance.
-                                         std::string bytes(std::size_t(f.compact.size()), '\0');
-                                         uLongf size = uLongf(bytes.size());
-                                         if (uncompress(reinterpret_cast<Bytef *>(bytes.data()), &size,
-                                                        reinterpret_cast<const Bytef *>(f.compressed.constData()),
-                                                        uLong(f.compressed.size()))
-                                             != Z_OK)
-                                             state.SkipWithError("uncompress failed");
-                                         pugi::xml_document document;
-                                         benchmark::DoNotOptimize(document.load_buffer_inplace(bytes.data(), size));
-                                     }
-                                 })
-        ->Unit(benchmark::kMillisecond)
-        ->UseRealTime()
-        ->Repetitions(3)
-        ->ReportAggregatesOnly(true);
+    Timed(benchmark::RegisterBenchmark("file/vx",
+                                       [&f](State &state) {
+                                           for (auto _ : state) {
+                                               QByteArray bytes = f.compressed;
+                                               if (!TZipper::Decompress(bytes))
+                                                   state.SkipWithError("inflate failed");
+                                               TXmlDocument document;
+                                               document.Parse(bytes);
+                                               benchmark::DoNotOptimize(document.Root());
+                                           }
+                                       }),
+          3);
+    Timed(benchmark::RegisterBenchmark("file/zlib+pugixml",
+                                       [&f](State &state) {
+                                           for (auto _ : state) {
+                                               // The floor knows the inflated size in advance.
+                                               std::string bytes(std::size_t(f.compact.size()), '\0');
+                                               uLongf size = uLongf(bytes.size());
+                                               if (uncompress(reinterpret_cast<Bytef *>(bytes.data()), &size,
+                                                              reinterpret_cast<const Bytef *>(f.compressed.constData()),
+                                                              uLong(f.compressed.size()))
+                                                   != Z_OK)
+                                                   state.SkipWithError("uncompress failed");
+                                               pugi::xml_document document;
+                                               benchmark::DoNotOptimize(
+                                                   document.load_buffer_inplace(bytes.data(), size));
+                                           }
+                                       }),
+          3);
 }
 
 // save: the loaded form written compressed against compressing its text.
 void RegisterSaveFigures(TFixture &f)
 {
-    benchmark::RegisterBenchmark("save/vx",
-                                 [&f](State &state) {
-                                     for (auto _ : state) {
-                                         QBuffer buffer;
-                                         buffer.open(QIODevice::WriteOnly);
-                                         f.loaded->SaveToStream(buffer, ffForm);
-                                         benchmark::DoNotOptimize(buffer.data().size());
-                                     }
-                                 })
-        ->Unit(benchmark::kMillisecond)
-        ->UseRealTime()
-        ->Repetitions(3)
-        ->ReportAggregatesOnly(true);
-    benchmark::RegisterBenchmark("save/compress2",
-                                 [&f](State &state) {
-                                     std::string out(compressBound(uLong(f.savedXml.size())), '\0');
-                                     for (auto _ : state) {
-                                         uLongf size = uLongf(out.size());
-                                         compress2(reinterpret_cast<Bytef *>(out.data()), &size,
-                                                   reinterpret_cast<const Bytef *>(f.savedXml.constData()),
-                                                   uLong(f.savedXml.size()), 9);
-                                         benchmark::DoNotOptimize(size);
-                                     }
-                                 })
-        ->Unit(benchmark::kMillisecond)
-        ->UseRealTime()
-        ->Repetitions(3)
-        ->ReportAggregatesOnly(true);
+    Timed(benchmark::RegisterBenchmark("save/vx",
+                                       [&f](State &state) {
+                                           for (auto _ : state) {
+                                               QBuffer buffer;
+                                               buffer.open(QIODevice::WriteOnly);
+                                               f.loaded->SaveToStream(buffer, ffForm);
+                                               benchmark::DoNotOptimize(buffer.data().size());
+                                           }
+                                       }),
+          3);
+    Timed(benchmark::RegisterBenchmark("save/compress2",
+                                       [&f](State &state) {
+                                           std::string out(compressBound(uLong(f.savedXml.size())), '\0');
+                                           for (auto _ : state) {
+                                               uLongf size = uLongf(out.size());
+                                               compress2(reinterpret_cast<Bytef *>(out.data()), &size,
+                                                         reinterpret_cast<const Bytef *>(f.savedXml.constData()),
+                                                         uLong(f.savedXml.size()), 9);
+                                               benchmark::DoNotOptimize(size);
+                                           }
+                                       }),
+          3);
 }
 
 // binary: picture bytes written as hexadecimal and read back.
 void RegisterBinaryFigures(TFixture &f)
 {
-    benchmark::RegisterBenchmark("binary/hex",
-                                 [&f](State &state) {
-                                     for (auto _ : state) {
-                                         const QByteArray text = BinaryToText(f.binary);
-                                         const QByteArray back = TextToBinary(text);
-                                         benchmark::DoNotOptimize(back.constData());
-                                     }
-                                     state.SetBytesProcessed(int64_t(state.iterations()) * f.binary.size());
-                                 })
-        ->Unit(benchmark::kMillisecond)
-        ->UseRealTime();
-    benchmark::RegisterBenchmark("binary/memcpy",
-                                 [&f](State &state) {
-                                     QByteArray copy(f.binary.size(), Qt::Uninitialized);
-                                     for (auto _ : state) {
-                                         std::memcpy(copy.data(), f.binary.constData(), std::size_t(f.binary.size()));
-                                         benchmark::ClobberMemory();
-                                     }
-                                     state.SetBytesProcessed(int64_t(state.iterations()) * f.binary.size());
-                                 })
-        ->Unit(benchmark::kMillisecond)
-        ->UseRealTime();
+    Timed(benchmark::RegisterBenchmark("binary/hex", [&f](State &state) {
+        for (auto _ : state) {
+            const QByteArray text = BinaryToText(f.binary);
+            const QByteArray back = TextToBinary(text);
+            benchmark::DoNotOptimize(back.constData());
+        }
+        state.SetBytesProcessed(int64_t(state.iterations()) * f.binary.size());
+    }));
+    Timed(benchmark::RegisterBenchmark("binary/memcpy", [&f](State &state) {
+        QByteArray copy(f.binary.size(), Qt::Uninitialized);
+        for (auto _ : state) {
+            std::memcpy(copy.data(), f.binary.constData(), std::size_t(f.binary.size()));
+            benchmark::ClobberMemory();
+        }
+        state.SetBytesProcessed(int64_t(state.iterations()) * f.binary.size());
+    }));
 }
 
 // A benchmark that launches Program until its window has painted once.
@@ -378,44 +364,21 @@ std::function<void(State &)> Launch(const QString &program, const QStringList &o
 // start-up: a program's launch until its window has painted once.
 void RegisterStartupFigures(const TPrograms &programs)
 {
-    benchmark::RegisterBenchmark("startup/vxform", Launch(programs.vxform))
-        ->Unit(benchmark::kMillisecond)
-        ->UseRealTime()
-        ->Iterations(10)
-        ->Repetitions(5)
-        ->ReportAggregatesOnly(true);
+    Timed(benchmark::RegisterBenchmark("startup/vxform", Launch(programs.vxform)), 5, 10);
     // Both windows draw text, so both load the system's fonts.
-    benchmark::RegisterBenchmark("startup/minimal-text", Launch(programs.minimal, { QStringLiteral("--with-text") }))
-        ->Unit(benchmark::kMillisecond)
-        ->UseRealTime()
-        ->Iterations(10)
-        ->Repetitions(5)
-        ->ReportAggregatesOnly(true);
+    Timed(benchmark::RegisterBenchmark("startup/minimal-text",
+                                       Launch(programs.minimal, { QStringLiteral("--with-text") })),
+          5, 10);
     // Not a figure: an empty window, which loads no fonts at all.
-    benchmark::RegisterBenchmark("startup/minimal", Launch(programs.minimal))
-        ->Unit(benchmark::kMillisecond)
-        ->UseRealTime()
-        ->Iterations(10)
-        ->Repetitions(5)
-        ->ReportAggregatesOnly(true);
+    Timed(benchmark::RegisterBenchmark("startup/minimal", Launch(programs.minimal)), 5, 10);
 }
 
 // first frame: what the user waits for, the whole process from launch to the
 // large form painted, against Qt's UI loader showing the same widgets.
 void RegisterFirstFrameFigures(const TPrograms &programs)
 {
-    benchmark::RegisterBenchmark("firstframe/vxform", Launch(programs.vxform, { programs.vxfName }))
-        ->Unit(benchmark::kMillisecond)
-        ->UseRealTime()
-        ->Iterations(3)
-        ->Repetitions(5)
-        ->ReportAggregatesOnly(true);
-    benchmark::RegisterBenchmark("firstframe/quiloader", Launch(programs.uiWindow, { programs.uiName }))
-        ->Unit(benchmark::kMillisecond)
-        ->UseRealTime()
-        ->Iterations(3)
-        ->Repetitions(5)
-        ->ReportAggregatesOnly(true);
+    Timed(benchmark::RegisterBenchmark("firstframe/vxform", Launch(programs.vxform, { programs.vxfName })), 5, 3);
+    Timed(benchmark::RegisterBenchmark("firstframe/quiloader", Launch(programs.uiWindow, { programs.uiName })), 5, 3);
 }
 
 void RegisterFigures(TFixture &f, const TPrograms &programs)
