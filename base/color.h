@@ -11,6 +11,7 @@ using TColor = qint32;
 constexpr TColor clBlack = 0x00000000;
 constexpr TColor clWhite = 0x00FFFFFF;
 constexpr TColor clSilver = 0x00C0C0C0;
+constexpr TColor clGray = 0x00808080;
 constexpr TColor clBlue = 0x00FF0000;
 constexpr TColor clLime = 0x0000FF00;
 constexpr TColor clRed = 0x000000FF;

@@ -128,10 +128,30 @@ void TComponentNamer::Name(QObject *component, const QString &name)
     component->setObjectName(name);
 }
 
-QString TComponentQuery::UniqueName(QString base, const QObject *owner, Qt::FindChildOptions where)
+namespace {
+
+// A class name without the leading T of the library's naming.
+QString NameBase(QString base)
 {
     if (base.size() > 2 && base.startsWith(QLatin1Char('T')))
         base.remove(0, 1);
+    return base;
+}
+
+} // namespace
+
+QString TComponentQuery::UniqueName(QString base, const std::function<bool(const QString &name)> &taken)
+{
+    base = NameBase(std::move(base));
+    int number = 1;
+    while (number <= 100 && taken(base + QString::number(number)))
+        ++number;
+    return base + QString::number(number);
+}
+
+QString TComponentQuery::UniqueName(QString base, const QObject *owner, Qt::FindChildOptions where)
+{
+    base = NameBase(std::move(base));
     // One walk over the owner's tree for all the numbers, not one per number:
     // a form adds its pages while thousands of elements are already there.
     QSet<int> taken;

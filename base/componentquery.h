@@ -5,6 +5,8 @@
 #include <QSet>
 #include <QString>
 
+#include <functional>
+
 // The class library separates a component's owner (lifetime and name scope)
 // from its visual parent. Here the owner is recorded explicitly; a component
 // without a recorded owner is owned by its QObject parent.
@@ -42,6 +44,9 @@ public:
     // direct children.
     static QString UniqueName(QString base, const QObject *owner,
                               Qt::FindChildOptions where = Qt::FindChildrenRecursively);
+    // The same rule for a caller that knows the names in use: Taken answers
+    // for one name at a time.
+    static QString UniqueName(QString base, const std::function<bool(const QString &name)> &taken);
     static QObject *FindByClassName(const QObject *owner, const QString &className);
     static QString NamePath(const QList<const QObject *> &objects);
 };

@@ -68,6 +68,13 @@ void TVxFrame::SendLinkToBack(const QWidget *control)
         m_links.move(index, 0);
 }
 
+void TVxFrame::MoveLink(TXMLLink *link, int index)
+{
+    const int from = int(m_links.indexOf(link));
+    if (from >= 0)
+        m_links.move(from, qBound(0, index, int(m_links.size()) - 1));
+}
+
 bool TVxFrame::IsModified() const
 {
     if (m_modified)

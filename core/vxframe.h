@@ -100,6 +100,8 @@ public:
     int IndexOfLink(const QWidget *control) const;
     void BringLinkToFront(const QWidget *control);
     void SendLinkToBack(const QWidget *control);
+    // Puts Link at Index of the stacking order (an element put back where it was).
+    void MoveLink(TXMLLink *link, int index);
 
     // State.
     bool Loading() const { return m_loading; }

@@ -8,8 +8,6 @@
 
 namespace {
 
-constexpr TColor clGray = 0x00808080;
-
 bool Designing(TXMLLink *link)
 {
     return link->Frame() && link->Frame()->Designing();

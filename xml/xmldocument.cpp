@@ -343,6 +343,12 @@ QString TXmlNode::Name() const
     return QString::fromUtf8(m_node.name());
 }
 
+void TXmlNode::SetName(const QString &name)
+{
+    if (m_node)
+        m_node.set_name(TUtf8Buffer(name).CString());
+}
+
 QString TXmlNode::Text() const
 {
     const std::string_view text = TextOf(m_node);

@@ -26,6 +26,7 @@ public:
     bool operator==(const TXmlNode &other) const { return m_node == other.m_node; }
 
     QString Name() const;
+    void SetName(const QString &name);
     // The element's own text (its first text or CDATA child); empty when none.
     QString Text() const;
     void SetText(const QString &text);

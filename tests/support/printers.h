@@ -2,6 +2,8 @@
 
 #include <QByteArray>
 #include <QChar>
+#include <QPoint>
+#include <QRect>
 #include <QString>
 
 #include <cstdio>
@@ -15,6 +17,16 @@
 inline void PrintTo(const QString &text, std::ostream *os)
 {
     *os << '"' << text.toStdString() << '"';
+}
+
+inline void PrintTo(const QPoint &point, std::ostream *os)
+{
+    *os << '(' << point.x() << ", " << point.y() << ')';
+}
+
+inline void PrintTo(const QRect &rect, std::ostream *os)
+{
+    *os << '(' << rect.x() << ", " << rect.y() << ' ' << rect.width() << 'x' << rect.height() << ')';
 }
 
 inline void PrintTo(QChar c, std::ostream *os)

@@ -1,0 +1,103 @@
+#include "designer/surface/designclipboard.h"
+
+#include <QSet>
+#include <QWidget>
+
+#include "base/componentquery.h"
+#include "base/vxerror.h"
+#include "controls/winpages.h"
+#include "core/elementregistry.h"
+#include "core/vxframe.h"
+#include "core/xmllink.h"
+#include "designer/surface/elementsnapshot.h"
+#include "xml/xmldocument.h"
+
+namespace {
+
+// One element of a parsed clipboard document, with the name it will bear.
+struct TPasted
+{
+    TXmlNode node;
+    QString className;
+};
+
+QSet<QString> TakenNames(const TVxFrame &frame)
+{
+    QSet<QString> taken;
+    for (const QObject *component : OwnedComponents(&frame))
+        taken.insert(component->objectName().toLower());
+    return taken;
+}
+
+} // namespace
+
+QByteArray ClipboardDocument(const QList<TXMLLink *> &links)
+{
+    TXmlDocument document(QStringLiteral("VxClipBoard"));
+    document.Root().SetAttribute("Version", "1.0");
+    for (TXMLLink *link : links)
+        WriteElementInto(*link, document, ffLayout);
+    return document.SaveReadable();
+}
+
+bool IsClipboardDocument(const QString &text)
+{
+    return text.contains(QLatin1String("VxClipBoard")) && text.contains(QLatin1String("?xml"));
+}
+
+QList<QWidget *> PasteElements(const QString &text, TVxFrame &frame, TWinPage &page)
+{
+    // The whole text is read before anything is made: a damaged text makes
+    // nothing at all.
+    TXmlDocument document(QStringLiteral("VxClipBoard"));
+    try {
+        document.Parse(text.toUtf8());
+    } catch (const EVxError &) {
+        return {};
+    }
+    const TXmlNode pages = document.Root().Find("GUI").Find("Pages");
+    if (pages.IsNull() || document.Root().Name() != QLatin1String("VxClipBoard"))
+        return {};
+
+    const TElementRegistry &registry = TElementRegistry::Instance();
+    QList<TPasted> pasted;
+    for (const TXmlNode &pageNode : pages.Children())
+        for (const TXmlNode &elementNode : pageNode.Children()) {
+            const QString className = elementNode.Attribute("Class");
+            if (registry.Contains(className))
+                pasted.append({ elementNode, className });
+        }
+
+    QSet<QString> taken = TakenNames(frame);
+    QList<QWidget *> elements;
+    for (TPasted &item : pasted) {
+        QString name = item.node.Name();
+        if (taken.contains(name.toLower()) || !IsValidIdent(name))
+            name = TComponentQuery::UniqueName(item.className,
+                                               [&taken](const QString &candidate) { return taken.contains(candidate.toLower()); });
+        taken.insert(name.toLower());
+        item.node.SetName(name);
+
+        QWidget *element = registry.Create(item.className, &frame);
+        auto *link = qobject_cast<TXMLLink *>(element->property("Link").value<QObject *>());
+        element->setParent(&page);
+        element->setObjectName(name);
+        if (link) {
+            // Read from the element's own node: two pages of the document
+            // both land on Page, so looking the node up by page name would
+            // find the first page's elements only.
+            link->Node = item.node;
+            link->ReplyNode = {};
+            try {
+                link->ReadXml();
+                link->Loaded();
+            } catch (const EVxError &) {
+                // What the node could not give keeps the new element's value.
+            }
+            link->Node = {};
+        }
+        element->show();
+        elements.append(element);
+    }
+    return elements;
+}
