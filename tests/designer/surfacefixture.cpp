@@ -5,6 +5,7 @@
 #include <QTest>
 
 #include "controls/simplecontrol.h"
+#include "designer/surface/stepgeometry.h"
 #include "designer/surface/topformhook.h"
 #include "support/testsupport.h"
 
@@ -74,28 +75,40 @@ std::vector<ChangeCall> SurfaceTest::TakeChanges()
 
 namespace {
 
-void SendMouse(QWidget *widget, QEvent::Type type, QPoint at, Qt::MouseButton button, Qt::MouseButtons buttons,
+void SendMouse(QWidget *widget, QEvent::Type type, QPoint global, Qt::MouseButton button, Qt::MouseButtons buttons,
                Qt::KeyboardModifiers modifiers)
 {
-    QMouseEvent event(type, QPointF(at), QPointF(widget->mapToGlobal(at)), button, buttons, modifiers);
+    QMouseEvent event(type, QPointF(widget->mapFromGlobal(global)), QPointF(global), button, buttons, modifiers);
     QApplication::sendEvent(widget, &event);
 }
 
 } // namespace
 
-void SurfaceTest::Press(QWidget *widget, QPoint at, Qt::KeyboardModifiers modifiers)
+void SurfaceTest::Press(QWidget *widget, QPoint global, Qt::KeyboardModifiers modifiers)
 {
-    SendMouse(widget, QEvent::MouseButtonPress, at, Qt::LeftButton, Qt::LeftButton, modifiers);
+    SendMouse(widget, QEvent::MouseButtonPress, global, Qt::LeftButton, Qt::LeftButton, modifiers);
 }
 
-void SurfaceTest::MoveTo(QWidget *widget, QPoint at, Qt::KeyboardModifiers modifiers)
+void SurfaceTest::MoveTo(QWidget *widget, QPoint global, Qt::KeyboardModifiers modifiers)
 {
-    SendMouse(widget, QEvent::MouseMove, at, Qt::NoButton, Qt::LeftButton, modifiers);
+    SendMouse(widget, QEvent::MouseMove, global, Qt::NoButton, Qt::LeftButton, modifiers);
 }
 
-void SurfaceTest::Release(QWidget *widget, QPoint at)
+void SurfaceTest::Release(QWidget *widget, QPoint global)
 {
-    SendMouse(widget, QEvent::MouseButtonRelease, at, Qt::LeftButton, Qt::NoButton, Qt::NoModifier);
+    SendMouse(widget, QEvent::MouseButtonRelease, global, Qt::LeftButton, Qt::NoButton, Qt::NoModifier);
+}
+
+void SurfaceTest::Click(QWidget *widget, Qt::KeyboardModifiers modifiers)
+{
+    const QPoint at = widget->mapToGlobal(QPoint(5, 5));
+    Press(widget, at, modifiers);
+    Release(widget, at);
+}
+
+QPoint SurfaceTest::OnGrid(const QWidget *widget, QPoint local)
+{
+    return SnapToGrid(widget->mapToGlobal(local));
 }
 
 void SurfaceTest::Key(int key, Qt::KeyboardModifiers modifiers)

@@ -41,11 +41,15 @@ protected:
     // The calls of OnChange since the last call of this, then forgotten.
     std::vector<ChangeCall> TakeChanges();
 
-    // Mouse gestures on an element, with global positions made from the
-    // element's own coordinates (QTest does not move the cursor).
-    void Press(QWidget *widget, QPoint at, Qt::KeyboardModifiers modifiers = Qt::NoModifier);
-    void MoveTo(QWidget *widget, QPoint at, Qt::KeyboardModifiers modifiers = Qt::NoModifier);
-    void Release(QWidget *widget, QPoint at);
+    // Mouse gestures on a widget at a point of the screen (QTest does not
+    // move the cursor, and the widget moves under it during a drag).
+    void Press(QWidget *widget, QPoint global, Qt::KeyboardModifiers modifiers = Qt::NoModifier);
+    void MoveTo(QWidget *widget, QPoint global, Qt::KeyboardModifiers modifiers = Qt::NoModifier);
+    void Release(QWidget *widget, QPoint global);
+    // A left click at (5, 5) of Widget.
+    void Click(QWidget *widget, Qt::KeyboardModifiers modifiers = Qt::NoModifier);
+    // A point of the screen on the design grid, near Local of Widget.
+    static QPoint OnGrid(const QWidget *widget, QPoint local);
     void Key(int key, Qt::KeyboardModifiers modifiers = Qt::NoModifier);
 
     QWidget *window = nullptr;
