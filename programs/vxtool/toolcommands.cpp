@@ -13,6 +13,7 @@
 
 #include "base/dialogs.h"
 #include "base/vxerror.h"
+#include "core/formchecker.h"
 #include "core/forminfo.h"
 #include "core/formprinter.h"
 #include "core/vxframe.h"
@@ -275,6 +276,44 @@ int Print(QStringList args, QTextStream &err)
     return Success;
 }
 
+// The checker's findings, one line each; status 1 when there are any.
+int Check(const QStringList &args, QTextStream &out, QTextStream &err)
+{
+    if (args.size() != 1) {
+        err << Usage();
+        return UsageError;
+    }
+    ExpectForm(args[0]);
+    ToolDialogs dialogs(err);
+    TVxFrame frame;
+    // As the designer holds the form: no start-up message, no ID drawn.
+    frame.SetDesigning(true);
+    // The load fills in defaults the file may lack; the check is of the form
+    // as it is written.
+    QString postToMethod;
+    frame.OnReadXml = [&postToMethod](TVxFrame *, TXmlDocument &document) {
+        postToMethod = document.Root().Find("Information").Find("PostToMethod").Text();
+    };
+    try {
+        frame.LoadFromFile(args[0]);
+        RunDeferredCalls();
+    } catch (const EVxError &error) {
+        err << error.Message() << Qt::endl;
+        return LoadSaveError;
+    }
+    if (dialogs.CannotReadShown())
+        return CannotRead;
+    frame.Info.SetValue(QStringLiteral("PostToMethod"), postToMethod);
+    const QList<TFormFinding> findings = CheckForm(frame);
+    for (const TFormFinding &finding : findings) {
+        out << (finding.page.isEmpty() ? QStringLiteral("Form") : QStringLiteral("Page \"%1\"").arg(finding.page));
+        if (!finding.element.isEmpty())
+            out << ", " << finding.element;
+        out << ": " << finding.reason << '\n';
+    }
+    return findings.isEmpty() ? Success : FoundFaults;
+}
+
 } // namespace
 
 QString Usage()
@@ -295,6 +334,10 @@ QString Usage()
                           "  vxtool print FILE OUT.pdf [--selection]\n"
                           "      Print the form into a PDF as the Print button does: every page and the\n"
                           "      information sheet, or with --selection only the first page.\n"
+                          "  vxtool check FILE\n"
+                          "      Check a form or template for faults the viewer would trip over, one\n"
+                          "      line each with the page, the element and the reason; status 1 when\n"
+                          "      there are any.\n"
                           "  vxtool export [--csv | --json] [--bom] [-o OUT] REPLY...\n"
                           "      One CSV row (or JSON object) per delivered file (.vxf, .vxr, .xml, .txt):\n"
                           "      the file, the form's Title and ID, its LastSaved, LastMailed and\n"
@@ -319,6 +362,8 @@ static int Dispatch(const QStringList &arguments, QTextStream &out, QTextStream 
         return Convert(rest, err);
     if (command == QLatin1String("print"))
         return Print(rest, err);
+    if (command == QLatin1String("check"))
+        return Check(rest, out, err);
     if (command == QLatin1String("export"))
         return ReplyExport::Run(rest, out, err);
     if (command == QLatin1String("--help") || command == QLatin1String("-h")) {
