@@ -9,6 +9,7 @@
 #include "core/forminfo.h"
 #include "core/vxframe.h"
 #include "core/xmllink.h"
+#include "xml/xmldocument.h"
 
 namespace {
 
@@ -257,4 +258,21 @@ private:
 QList<TFormFinding> CheckForm(const TVxFrame &frame)
 {
     return TFormCheck(frame).Run();
+}
+
+QList<TFormFinding> CheckElementNames(const TXmlDocument &document)
+{
+    QList<TFormFinding> findings;
+    QHash<QString, QString> seen;
+    for (const TXmlNode &page : document.Root().Find("GUI").Find("Pages").Children())
+        for (const TXmlNode &element : page.Children()) {
+            const QString name = element.Name();
+            const QString first = seen.value(name.toLower());
+            if (first.isEmpty())
+                seen.insert(name.toLower(), name);
+            else
+                findings.append({ page.Attribute("Caption"), name,
+                                  QStringLiteral("its name differs from \"%1\" only in case").arg(first) });
+        }
+    return findings;
 }

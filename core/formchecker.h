@@ -24,5 +24,10 @@ struct TFormFinding
 // work, an expiry date already past, and names that differ only in case.
 QList<TFormFinding> CheckForm(const TVxFrame &frame);
 
+// Element names of a form document that differ only in case: the frame
+// refuses to load such a form, so they are found in the document itself.
+class TXmlDocument;
+QList<TFormFinding> CheckElementNames(const TXmlDocument &document);
+
 // The information line by which a form hides its page menu ("False").
 inline constexpr const char *ShowPageMenuName = "ShowPageMenu";

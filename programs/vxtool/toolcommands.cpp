@@ -291,20 +291,26 @@ int Check(const QStringList &args, QTextStream &out, QTextStream &err)
     // The load fills in defaults the file may lack; the check is of the form
     // as it is written.
     QString postToMethod;
-    frame.OnReadXml = [&postToMethod](TVxFrame *, TXmlDocument &document) {
+    // The frame refuses names that differ only in case: they are looked for
+    // before it builds the form.
+    QList<TFormFinding> findings;
+    frame.OnReadXml = [&postToMethod, &findings](TVxFrame *, TXmlDocument &document) {
         postToMethod = document.Root().Find("Information").Find("PostToMethod").Text();
+        findings = CheckElementNames(document);
     };
     try {
         frame.LoadFromFile(args[0]);
         RunDeferredCalls();
+        if (dialogs.CannotReadShown())
+            return CannotRead;
+        frame.Info.SetValue(QStringLiteral("PostToMethod"), postToMethod);
+        findings += CheckForm(frame);
     } catch (const EVxError &error) {
-        err << error.Message() << Qt::endl;
-        return LoadSaveError;
+        if (findings.isEmpty()) {
+            err << error.Message() << Qt::endl;
+            return LoadSaveError;
+        }
     }
-    if (dialogs.CannotReadShown())
-        return CannotRead;
-    frame.Info.SetValue(QStringLiteral("PostToMethod"), postToMethod);
-    const QList<TFormFinding> findings = CheckForm(frame);
     for (const TFormFinding &finding : findings) {
         out << (finding.page.isEmpty() ? QStringLiteral("Form") : QStringLiteral("Page \"%1\"").arg(finding.page));
         if (!finding.element.isEmpty())
