@@ -7,19 +7,20 @@
 #include <QEventLoop>
 #include <QFile>
 #include <QFileInfo>
-#include <QLocale>
 #include <QPdfWriter>
 #include <QTimer>
 #include <QWidget>
 
 #include "base/dialogs.h"
 #include "base/vxerror.h"
-#include "base/zipper.h"
+#include "core/formchecker.h"
 #include "core/forminfo.h"
 #include "core/formprinter.h"
 #include "core/vxframe.h"
 #include "core/xmllink.h"
 #include "elements/elementclasses.h"
+#include "replyexport.h"
+#include "replyfile.h"
 #include "xml/xmldocument.h"
 
 namespace ToolCommands {
@@ -61,25 +62,6 @@ void RunDeferredCalls()
     loop.exec();
 }
 
-// What a file holds, told by its extension as the programs tell it.
-enum class TFileKind { Form, Template, CompressedReply, XmlReply, TextReply, Unknown };
-
-TFileKind KindOf(const QString &fileName)
-{
-    const QString ext = QFileInfo(fileName).suffix().toLower();
-    if (ext == QLatin1String("vxt"))
-        return TFileKind::Template;
-    if (ext == QLatin1String("vxf") || ext == QLatin1String("~vxf"))
-        return TFileKind::Form;
-    if (ext == QLatin1String("vxr"))
-        return TFileKind::CompressedReply;
-    if (ext == QLatin1String("xml"))
-        return TFileKind::XmlReply;
-    if (ext == QLatin1String("txt"))
-        return TFileKind::TextReply;
-    return TFileKind::Unknown;
-}
-
 bool IsForm(const QString &fileName)
 {
     const TFileKind kind = KindOf(fileName);
@@ -94,42 +76,20 @@ void ExpectForm(const QString &fileName)
         throw EUsage(QStringLiteral("Not a form or template (.vxf, .~vxf or .vxt): %1").arg(fileName));
 }
 
-QByteArray ReadWholeFile(const QString &fileName)
-{
-    QFile file(fileName);
-    if (!file.open(QIODevice::ReadOnly))
-        throw EVxError(QStringLiteral("Cannot open file \"%1\". %2").arg(fileName, file.errorString()));
-    return file.readAll();
-}
-
 // A reply file as its document: Information and Reply, no layout. False when
 // a compressed one does not inflate.
 bool ReadReplyFile(const QString &fileName, TXmlDocument &document)
 {
-    QByteArray bytes = ReadWholeFile(fileName);
-    switch (KindOf(fileName)) {
-    case TFileKind::CompressedReply:
-        switch (TZipper::Inflate(bytes)) {
-        case TZipper::TInflateResult::Inflated:
-            break;
-        case TZipper::TInflateResult::Damaged:
-            return false;
-        case TZipper::TInflateResult::TooLarge:
-            throw EVxError(QStringLiteral("The reply is too big to open: its text is larger than %1.")
-                               .arg(QLocale().formattedDataSize(TZipper::MaxDecompressedSize)));
-        }
-        document.Parse(bytes);
-        return true;
-    case TFileKind::XmlReply:
-        document.Parse(bytes);
-        return true;
-    case TFileKind::TextReply:
-        document.ParseTextList(bytes);
-        return true;
-    default:
+    const TFileKind kind = KindOf(fileName);
+    if (kind != TFileKind::CompressedReply && kind != TFileKind::XmlReply && kind != TFileKind::TextReply)
         throw EUsage(
             QStringLiteral("Not a form or reply file (.vxf, .~vxf, .vxt, .vxr, .xml or .txt): %1").arg(fileName));
+    try {
+        ReadDeliveredFile(fileName, document);
+    } catch (const EDamagedFile &) {
+        return false;
     }
+    return true;
 }
 
 // What an element's Reply node holds, as one text: the edited text (a
@@ -316,6 +276,50 @@ int Print(QStringList args, QTextStream &err)
     return Success;
 }
 
+// The checker's findings, one line each; status 1 when there are any.
+int Check(const QStringList &args, QTextStream &out, QTextStream &err)
+{
+    if (args.size() != 1) {
+        err << Usage();
+        return UsageError;
+    }
+    ExpectForm(args[0]);
+    ToolDialogs dialogs(err);
+    TVxFrame frame;
+    // As the designer holds the form: no start-up message, no ID drawn.
+    frame.SetDesigning(true);
+    // The load fills in defaults the file may lack; the check is of the form
+    // as it is written.
+    QString postToMethod;
+    // The frame refuses names that differ only in case: they are looked for
+    // before it builds the form.
+    QList<TFormFinding> findings;
+    frame.OnReadXml = [&postToMethod, &findings](TVxFrame *, TXmlDocument &document) {
+        postToMethod = document.Root().Find("Information").Find("PostToMethod").Text();
+        findings = CheckElementNames(document);
+    };
+    try {
+        frame.LoadFromFile(args[0]);
+        RunDeferredCalls();
+        if (dialogs.CannotReadShown())
+            return CannotRead;
+        frame.Info.SetValue(QStringLiteral("PostToMethod"), postToMethod);
+        findings += CheckForm(frame);
+    } catch (const EVxError &error) {
+        if (findings.isEmpty()) {
+            err << error.Message() << Qt::endl;
+            return LoadSaveError;
+        }
+    }
+    for (const TFormFinding &finding : findings) {
+        out << (finding.page.isEmpty() ? QStringLiteral("Form") : QStringLiteral("Page \"%1\"").arg(finding.page));
+        if (!finding.element.isEmpty())
+            out << ", " << finding.element;
+        out << ": " << finding.reason << '\n';
+    }
+    return findings.isEmpty() ? Success : FoundFaults;
+}
+
 } // namespace
 
 QString Usage()
@@ -335,7 +339,17 @@ QString Usage()
                           "      saves as the designer does.\n"
                           "  vxtool print FILE OUT.pdf [--selection]\n"
                           "      Print the form into a PDF as the Print button does: every page and the\n"
-                          "      information sheet, or with --selection only the first page.\n");
+                          "      information sheet, or with --selection only the first page.\n"
+                          "  vxtool check FILE\n"
+                          "      Check a form or template for faults the viewer would trip over, one\n"
+                          "      line each with the page, the element and the reason; status 1 when\n"
+                          "      there are any.\n"
+                          "  vxtool export [--csv | --json] [--bom] [-o OUT] REPLY...\n"
+                          "      One CSV row (or JSON object) per delivered file (.vxf, .vxr, .xml, .txt):\n"
+                          "      the file, the form's Title and ID, its LastSaved, LastMailed and\n"
+                          "      LastFTPSend stamps, then one column per element with a value. --bom\n"
+                          "      starts the UTF-8 text with a byte-order mark for spreadsheets. A file\n"
+                          "      that cannot be read is named on standard error and skipped (status 1).\n");
 }
 
 static int Dispatch(const QStringList &arguments, QTextStream &out, QTextStream &err)
@@ -354,6 +368,10 @@ static int Dispatch(const QStringList &arguments, QTextStream &out, QTextStream 
         return Convert(rest, err);
     if (command == QLatin1String("print"))
         return Print(rest, err);
+    if (command == QLatin1String("check"))
+        return Check(rest, out, err);
+    if (command == QLatin1String("export"))
+        return ReplyExport::Run(rest, out, err);
     if (command == QLatin1String("--help") || command == QLatin1String("-h")) {
         out << Usage();
         return Success;

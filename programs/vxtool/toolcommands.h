@@ -11,6 +11,8 @@
 namespace ToolCommands {
 
 enum ExitStatus { Success = 0, UsageError = 1, LoadSaveError = 2, CannotRead = 3 };
+// "check" found faults in the form; "export" skipped files it could not read.
+constexpr int FoundFaults = 1;
 
 int Run(const QStringList &arguments, QTextStream &out, QTextStream &err);
 QString Usage();

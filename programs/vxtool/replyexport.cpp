@@ -1,0 +1,444 @@
+#include "replyexport.h"
+
+#include <QDataStream>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonValue>
+#include <QSaveFile>
+#include <QTemporaryFile>
+
+#include <new>
+
+#include "base/vxerror.h"
+#include "replyfile.h"
+#include "xml/xmldocument.h"
+
+namespace {
+
+// A grid's rows, each cell by its column's number: a text list leaves out the
+// empty ones.
+QList<QStringList> GridRows(const TXmlNode &node)
+{
+    // A hostile number must not make a row of millions of cells.
+    constexpr int MaxColumn = 1000;
+    QList<QStringList> rows;
+    for (const TXmlNode &row : node.Children()) {
+        QStringList cells;
+        for (const TXmlNode &cell : row.Children()) {
+            const QString name = cell.Name();
+            bool numbered = false;
+            const int column = name.mid(6).toInt(&numbered);
+            if (!name.startsWith(QLatin1String("Column"), Qt::CaseInsensitive) || !numbered || column < 0
+                || column > MaxColumn)
+                continue;
+            while (cells.size() <= column)
+                cells.append(QString());
+            cells[column] = cell.Text();
+        }
+        rows.append(cells);
+    }
+    return rows;
+}
+
+// Booleans as element text: "T" or "Y" true, anything else false.
+QString BooleanText(const QString &text)
+{
+    const bool checked = text.startsWith(QLatin1Char('T'), Qt::CaseInsensitive)
+        || text.startsWith(QLatin1Char('Y'), Qt::CaseInsensitive);
+    return checked ? QStringLiteral("True") : QStringLiteral("False");
+}
+
+} // namespace
+
+TReplyValue TReplyValue::FromNode(const TXmlNode &node)
+{
+    static const struct
+    {
+        const char *child;
+        TKind kind;
+    } typedChildren[] = {
+        { "Text", TKind::Text }, { "Checked", TKind::Boolean }, { "FileName", TKind::Text }, { "Value", TKind::Number }
+    };
+    TReplyValue value;
+    for (const auto &typed : typedChildren) {
+        const TXmlNode child = node.Find(typed.child);
+        if (!child)
+            continue;
+        value.kind = typed.kind;
+        value.text = child.Text();
+        if (typed.kind == TKind::Boolean)
+            value.text = BooleanText(value.text);
+        else
+            value.text.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+        return value;
+    }
+    value.kind = TKind::Grid;
+    value.rows = GridRows(node);
+    QStringList lines;
+    for (const QStringList &cells : std::as_const(value.rows))
+        lines.append(cells.join(QLatin1Char('\t')));
+    value.text = lines.join(QLatin1Char('\n'));
+    return value;
+}
+
+TReplyRecord TReplyRecord::Read(const QString &fileName)
+{
+    TXmlDocument document;
+    ReadDeliveredFile(fileName, document);
+    const TXmlNode root = document.Root();
+    if (root.Name().compare(QLatin1String("VxForm"), Qt::CaseInsensitive) != 0)
+        throw EVxError(QStringLiteral("Not a form or reply: its root element is \"%1\"").arg(root.Name()));
+
+    TReplyRecord record;
+    record.fileName = fileName;
+    const TXmlNode info = root.Find("Information");
+    record.title = info.Find("Title").Text();
+    record.id = info.Find("ID").Text();
+    record.lastSaved = info.Find("LastSaved").Text();
+    record.lastMailed = info.Find("LastMailed").Text();
+    record.lastFtpSend = info.Find("LastFTPSend").Text();
+    for (const TXmlNode &element : root.Find("Reply").Children()) {
+        const QString name = element.Name();
+        // Of two same-named elements the first counts, as everywhere in a form.
+        const bool seen = std::any_of(record.values.cbegin(), record.values.cend(), [&name](const auto &value) {
+            return value.first.compare(name, Qt::CaseInsensitive) == 0;
+        });
+        if (!seen)
+            record.values.append({ name, TReplyValue::FromNode(element) });
+    }
+    return record;
+}
+
+int TReplyColumns::IndexOf(const QString &name) const
+{
+    for (int i = 0; i < m_names.size(); ++i)
+        if (m_names[i].compare(name, Qt::CaseInsensitive) == 0)
+            return i;
+    return -1;
+}
+
+void TReplyColumns::Merge(const TReplyRecord &record)
+{
+    int insertAt = 0;
+    for (const auto &value : record.values) {
+        const int index = IndexOf(value.first);
+        if (index >= 0) {
+            insertAt = index + 1;
+            continue;
+        }
+        m_names.insert(insertAt, value.first);
+        ++insertAt;
+    }
+}
+
+static QDataStream &operator<<(QDataStream &stream, const TReplyRecord &record)
+{
+    stream << record.fileName << record.title << record.id << record.lastSaved << record.lastMailed
+           << record.lastFtpSend << qint32(record.values.size());
+    for (const auto &[name, value] : record.values)
+        stream << name << qint32(value.kind) << value.text << value.rows;
+    return stream;
+}
+
+static QDataStream &operator>>(QDataStream &stream, TReplyRecord &record)
+{
+    qint32 count = 0;
+    stream >> record.fileName >> record.title >> record.id >> record.lastSaved >> record.lastMailed
+        >> record.lastFtpSend >> count;
+    record.values.clear();
+    for (qint32 i = 0; i < count && stream.status() == QDataStream::Ok; ++i) {
+        std::pair<QString, TReplyValue> entry;
+        qint32 kind = 0;
+        stream >> entry.first >> kind >> entry.second.text >> entry.second.rows;
+        entry.second.kind = TReplyValue::TKind(kind);
+        record.values.append(std::move(entry));
+    }
+    return stream;
+}
+
+namespace ReplyExport {
+
+namespace {
+
+// A command line export cannot act on.
+class EUsage : public EVxError
+{
+public:
+    using EVxError::EVxError;
+};
+
+constexpr int Exported = 0;
+constexpr int SomeSkipped = 1;
+constexpr int UsageError = 1;
+constexpr int OutputError = 2;
+
+struct TOptions
+{
+    bool json = false;
+    bool byteOrderMark = false;
+    QString outputFile;
+    QStringList files;
+};
+
+TOptions ParseOptions(const QStringList &arguments)
+{
+    TOptions options;
+    bool onlyFiles = false;
+    for (int i = 0; i < arguments.size(); ++i) {
+        const QString &argument = arguments[i];
+        if (onlyFiles || !argument.startsWith(QLatin1Char('-')) || argument == QLatin1String("-"))
+            options.files.append(argument);
+        else if (argument == QLatin1String("--"))
+            onlyFiles = true;
+        else if (argument == QLatin1String("--csv"))
+            options.json = false;
+        else if (argument == QLatin1String("--json"))
+            options.json = true;
+        else if (argument == QLatin1String("--bom"))
+            options.byteOrderMark = true;
+        else if (argument == QLatin1String("-o") && i + 1 < arguments.size())
+            options.outputFile = arguments[++i];
+        else
+            throw EUsage(QStringLiteral("export: unknown option %1").arg(argument));
+    }
+    if (options.files.isEmpty())
+        throw EUsage(QStringLiteral("export: no reply files given"));
+    return options;
+}
+
+// The JSON text of one value, escaped by Qt's own writer.
+QString JsonText(const QJsonValue &value)
+{
+    const QByteArray array = QJsonDocument(QJsonArray{ value }).toJson(QJsonDocument::Compact);
+    return QString::fromUtf8(array.mid(1, array.size() - 2));
+}
+
+QJsonValue JsonValue(const TReplyValue &value)
+{
+    switch (value.kind) {
+    case TReplyValue::TKind::Boolean:
+        return value.text == QLatin1String("True");
+    case TReplyValue::TKind::Number: {
+        // Written in the decimal separator of the machine that sent it.
+        QString text = value.text.trimmed();
+        if (text.isEmpty())
+            return QJsonValue::Null;
+        if (!text.contains(QLatin1Char('.')))
+            text.replace(QLatin1Char(','), QLatin1Char('.'));
+        bool ok = false;
+        const double number = text.toDouble(&ok);
+        return ok && qIsFinite(number) ? QJsonValue(number) : QJsonValue(value.text);
+    }
+    case TReplyValue::TKind::Grid: {
+        QJsonArray rows;
+        for (const QStringList &cells : value.rows)
+            rows.append(QJsonArray::fromStringList(cells));
+        return rows;
+    }
+    case TReplyValue::TKind::Text:
+        break;
+    }
+    return value.text;
+}
+
+// Writes the rows of the records in the spool in one format.
+class TRowWriter
+{
+public:
+    virtual ~TRowWriter() = default;
+    virtual void Begin(const QStringList &columns) = 0;
+    virtual void Row(const TReplyRecord &record) = 0;
+    virtual void End() = 0;
+};
+
+QStringList FixedFields(const TReplyRecord &record)
+{
+    return { record.fileName, record.title, record.id, record.lastSaved, record.lastMailed, record.lastFtpSend };
+}
+
+// The record's values in column order; null where the file has none.
+QList<const TReplyValue *> ValuesByColumn(const TReplyRecord &record, const TReplyColumns &columns)
+{
+    QList<const TReplyValue *> values(columns.Names().size(), nullptr);
+    for (const auto &[name, value] : record.values)
+        values[columns.IndexOf(name)] = &value;
+    return values;
+}
+
+class TCsvWriter : public TRowWriter
+{
+public:
+    TCsvWriter(QTextStream &out, const TReplyColumns &columns) : m_out(out), m_columns(columns) { }
+    void Begin(const QStringList &columns) override { WriteLine(HeaderNames() + columns); }
+    void Row(const TReplyRecord &record) override
+    {
+        QStringList fields = FixedFields(record);
+        for (const TReplyValue *value : ValuesByColumn(record, m_columns))
+            fields.append(value ? value->text : QString());
+        WriteLine(fields);
+    }
+    void End() override { }
+
+private:
+    void WriteLine(const QStringList &fields)
+    {
+        for (int i = 0; i < fields.size(); ++i)
+            m_out << (i ? "," : "") << CsvField(fields[i]);
+        m_out << "\r\n";
+    }
+
+    QTextStream &m_out;
+    const TReplyColumns &m_columns;
+};
+
+class TJsonWriter : public TRowWriter
+{
+public:
+    TJsonWriter(QTextStream &out, const TReplyColumns &columns) : m_out(out), m_columns(columns) { }
+    void Begin(const QStringList &) override { m_out << "["; }
+    void Row(const TReplyRecord &record) override
+    {
+        m_out << (m_first ? "\n{" : ",\n{");
+        m_first = false;
+        const QStringList fixed = FixedFields(record);
+        for (int i = 0; i < fixed.size(); ++i)
+            m_out << JsonText(HeaderNames()[i]) << ':' << JsonText(fixed[i]) << ',';
+        m_out << "\"Values\":{";
+        const QList<const TReplyValue *> values = ValuesByColumn(record, m_columns);
+        for (int i = 0; i < values.size(); ++i)
+            m_out << (i ? "," : "") << JsonText(m_columns.Names()[i]) << ':'
+                  << JsonText(values[i] ? JsonValue(*values[i]) : QJsonValue(QJsonValue::Null));
+        m_out << "}}";
+    }
+    void End() override { m_out << "\n]\n"; }
+
+private:
+    QTextStream &m_out;
+    const TReplyColumns &m_columns;
+    bool m_first = true;
+};
+
+// Reads every file once, keeping what it found on disk rather than in
+// memory, so that any number of files passes through in constant memory;
+// the columns are known only when the last file has been read.
+class TReplySpool
+{
+public:
+    TReplySpool()
+    {
+        if (!m_file.open())
+            throw EVxError(QStringLiteral("Cannot create a temporary file: %1").arg(m_file.errorString()));
+        m_stream.setDevice(&m_file);
+    }
+
+    // False, with the reason on Err, for a file that cannot be read.
+    bool Add(const QString &fileName, QTextStream &err)
+    {
+        try {
+            const TReplyRecord record = TReplyRecord::Read(fileName);
+            m_columns.Merge(record);
+            m_stream << record;
+            ++m_count;
+            return true;
+        } catch (const EVxError &error) {
+            err << fileName << ": " << error.Message() << Qt::endl;
+        } catch (const std::bad_alloc &) {
+            err << fileName << ": Not enough memory for this file." << Qt::endl;
+        }
+        return false;
+    }
+
+    void WriteTo(TRowWriter &writer)
+    {
+        if (m_stream.status() != QDataStream::Ok || !m_file.seek(0))
+            throw EVxError(QStringLiteral("Cannot write the temporary file: %1").arg(m_file.errorString()));
+        m_stream.resetStatus();
+        writer.Begin(m_columns.Names());
+        for (int i = 0; i < m_count; ++i) {
+            TReplyRecord record;
+            m_stream >> record;
+            if (m_stream.status() != QDataStream::Ok)
+                throw EVxError(QStringLiteral("Cannot read the temporary file back."));
+            writer.Row(record);
+        }
+        writer.End();
+    }
+
+    const TReplyColumns &Columns() const { return m_columns; }
+
+private:
+    QTemporaryFile m_file;
+    QDataStream m_stream;
+    TReplyColumns m_columns;
+    int m_count = 0;
+};
+
+void Export(const TOptions &options, TReplySpool &spool, QTextStream &out)
+{
+    if (options.byteOrderMark)
+        out << QChar(0xFEFF);
+    std::unique_ptr<TRowWriter> writer;
+    if (options.json)
+        writer = std::make_unique<TJsonWriter>(out, spool.Columns());
+    else
+        writer = std::make_unique<TCsvWriter>(out, spool.Columns());
+    spool.WriteTo(*writer);
+    out.flush();
+}
+
+} // namespace
+
+const QStringList &HeaderNames()
+{
+    static const QStringList names{ QStringLiteral("File"),       QStringLiteral("Title"),
+                                    QStringLiteral("ID"),         QStringLiteral("LastSaved"),
+                                    QStringLiteral("LastMailed"), QStringLiteral("LastFTPSend") };
+    return names;
+}
+
+QString CsvField(const QString &text)
+{
+    static const QString mustQuote = QStringLiteral(",\"\r\n");
+    if (std::none_of(text.begin(), text.end(), [](QChar c) { return mustQuote.contains(c); }))
+        return text;
+    QString quoted = text;
+    quoted.replace(QLatin1Char('"'), QLatin1String("\"\""));
+    return QLatin1Char('"') + quoted + QLatin1Char('"');
+}
+
+int Run(const QStringList &arguments, QTextStream &out, QTextStream &err)
+{
+    TOptions options;
+    try {
+        options = ParseOptions(arguments);
+    } catch (const EUsage &usage) {
+        err << usage.Message() << Qt::endl;
+        return UsageError;
+    }
+
+    TReplySpool spool;
+    int skipped = 0;
+    for (const QString &file : std::as_const(options.files))
+        if (!spool.Add(file, err))
+            ++skipped;
+
+    if (options.outputFile.isEmpty()) {
+        Export(options, spool, out);
+    } else {
+        // Written in full or not at all: an earlier export stays as it was.
+        QSaveFile file(options.outputFile);
+        if (!file.open(QIODevice::WriteOnly)) {
+            err << "Cannot write " << options.outputFile << ": " << file.errorString() << Qt::endl;
+            return OutputError;
+        }
+        QTextStream stream(&file);
+        Export(options, spool, stream);
+        if (stream.status() != QTextStream::Ok || !file.commit()) {
+            err << "Cannot write " << options.outputFile << ": " << file.errorString() << Qt::endl;
+            return OutputError;
+        }
+    }
+    return skipped ? SomeSkipped : Exported;
+}
+
+} // namespace ReplyExport

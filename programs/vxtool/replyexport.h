@@ -1,0 +1,64 @@
+#pragma once
+
+#include <QList>
+#include <QStringList>
+#include <QTextStream>
+
+class TXmlNode;
+
+// One element's value in a reply, typed by the node that holds it: an
+// edited, chosen or attached file's text, a check mark, a validated number,
+// or a grid's rows of cells.
+struct TReplyValue
+{
+    enum class TKind { Text, Boolean, Number, Grid };
+    TKind kind = TKind::Text;
+    // The text as one cell shows it: a memo's lines joined by line feeds,
+    // "True" or "False", the number as written, a grid's rows one a line with
+    // the cells separated by tabs.
+    QString text;
+    QList<QStringList> rows;
+
+    static TReplyValue FromNode(const TXmlNode &node);
+};
+
+// What export makes of one delivered file: the file, the form it came from,
+// its delivery stamps and its elements' values in the order the file lists
+// them.
+struct TReplyRecord
+{
+    QString fileName;
+    QString title, id, lastSaved, lastMailed, lastFtpSend;
+    QList<std::pair<QString, TReplyValue>> values;
+
+    // Throws EVxError when the file cannot be read as a form or reply.
+    static TReplyRecord Read(const QString &fileName);
+};
+
+// The element columns of an export: the union of the names of all files,
+// compared without case. A name first met in a later file goes right after
+// the name it follows there, so the columns keep the form's order although a
+// text reply leaves out the empty values.
+class TReplyColumns
+{
+public:
+    void Merge(const TReplyRecord &record);
+    const QStringList &Names() const { return m_names; }
+    int IndexOf(const QString &name) const;
+
+private:
+    QStringList m_names;
+};
+
+// The "export" command of vxtool: replies to CSV or JSON.
+namespace ReplyExport {
+
+// The fixed columns before the elements'.
+const QStringList &HeaderNames();
+// The field as an RFC 4180 CSV field: quoted, with its quotes doubled, when it
+// holds a comma, a quote or a line break.
+QString CsvField(const QString &text);
+
+int Run(const QStringList &arguments, QTextStream &out, QTextStream &err);
+
+} // namespace ReplyExport
