@@ -232,6 +232,12 @@ QByteArray THtmlPageWriter::Page() const
         pageOptions += QStringLiteral("<option value=\"%1\">%2</option>").arg(p).arg(Html(context.pageCaptions[p]));
 
     const QLocale locale;
+    QJsonArray shortMonths;
+    QJsonArray longMonths;
+    for (int month = 1; month <= 12; ++month) {
+        shortMonths.append(locale.monthName(month, QLocale::ShortFormat));
+        longMonths.append(locale.monthName(month, QLocale::LongFormat));
+    }
     const QJsonObject model{
         { QStringLiteral("elements"), models },
         { QStringLiteral("reply"), TreeOf(reply.Root()) },
@@ -240,6 +246,8 @@ QByteArray THtmlPageWriter::Page() const
         { QStringLiteral("decimalPoint"), locale.decimalPoint() },
         { QStringLiteral("negativeSign"), locale.negativeSign() },
         { QStringLiteral("dateFormat"), locale.dateFormat(QLocale::ShortFormat) },
+        { QStringLiteral("shortMonths"), shortMonths },
+        { QStringLiteral("longMonths"), longMonths },
         { QStringLiteral("cp1252"), Cp1252Table() },
         { QStringLiteral("warningPicture"), VerifyPictureAddress("VAL_WARNING") },
         { QStringLiteral("errorPicture"), VerifyPictureAddress("VAL_ERROR") },

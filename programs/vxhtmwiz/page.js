@@ -167,17 +167,27 @@
       let source = '';
       const tokens = pattern.match(/d+|M+|y+|'[^']*'|[^dMy']+/g) || [];
       for (const token of tokens) {
-        if (/^d+$/.test(token)) { fields.push('d'); source += token.length === 1 ? '(\\d{1,2})' : '(\\d{2})'; }
-        else if (/^M+$/.test(token)) { fields.push('M'); source += token.length === 1 ? '(\\d{1,2})' : '(\\d{2})'; }
+        if (/^d{3,}$/.test(token)) source += '\\S+';
+        else if (/^d+$/.test(token)) { fields.push('d'); source += token.length === 1 ? '(\\d{1,2})' : '(\\d{2})'; }
+        else if (/^M{3,}$/.test(token)) {
+          fields.push(token.length === 3 ? 'MMM' : 'MMMM');
+          source += '(' + (token.length === 3 ? model.shortMonths : model.longMonths).map(escapeRegExp).join('|') + ')';
+        } else if (/^M+$/.test(token)) { fields.push('M'); source += token.length === 1 ? '(\\d{1,2})' : '(\\d{2})'; }
         else if (/^y+$/.test(token)) { fields.push('y'); source += token.length >= 4 ? '(\\d{4})' : '(\\d{2})'; }
         else source += escapeRegExp(token.replace(/^'|'$/g, ''));
       }
-      const match = new RegExp('^' + source + '$').exec(text.trim());
+      const match = new RegExp('^' + source + '$', 'i').exec(text.trim());
       if (!match) return null;
       let day = 0, month = 0, year = 0;
       fields.forEach((field, i) => {
-        const n = Number(match[i + 1]);
-        if (field === 'd') day = n; else if (field === 'M') month = n; else year = n;
+        const text = match[i + 1];
+        const n = Number(text);
+        const named = names => 1 + names.findIndex(name => name.toLowerCase() === text.toLowerCase());
+        if (field === 'd') day = n;
+        else if (field === 'M') month = n;
+        else if (field === 'MMM') month = named(model.shortMonths);
+        else if (field === 'MMMM') month = named(model.longMonths);
+        else year = n;
       });
       if (windowed) {
         const pivot = new Date().getFullYear() - 50;
@@ -432,6 +442,8 @@
     }
     const root = buildReply();
     const fileName = replyFileName(find(root, 'Information'));
+    // A saved reply names the file it was saved as; the browser keeps the folder to itself.
+    setChild(find(root, 'Information'), 'FileName', fileName);
     const blob = new Blob([windows1252(xmlDocument(root))], { type: 'application/xml' });
     const link = document.createElement('a');
     link.href = URL.createObjectURL(blob);
