@@ -11,6 +11,8 @@
 #include "htmlstyle.h"
 #include "xml/xmlvalues.h"
 
+QString PngAddress(const char *resourceName);
+
 namespace {
 
 QString Text(const TXmlNode &node, const char *child)
@@ -80,6 +82,16 @@ QString PageTarget(int pageIndex)
 } // namespace
 
 QString VerifyPictureAddress(const char *resourceName)
+{
+    // Six pictures serve every validation button of a form.
+    static QHash<QByteArray, QString> addresses;
+    QString &address = addresses[QByteArray(resourceName)];
+    if (address.isEmpty())
+        address = PngAddress(resourceName);
+    return address;
+}
+
+QString PngAddress(const char *resourceName)
 {
     QBuffer png;
     png.open(QIODevice::WriteOnly);

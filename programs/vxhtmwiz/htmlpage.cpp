@@ -7,6 +7,7 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QLocale>
+#include <span>
 
 #include <algorithm>
 #include <limits>
@@ -80,7 +81,7 @@ QJsonObject TreeOf(const TXmlNode &node)
 }
 
 // The label nearest to the left of an input, on its line, or else just above it.
-const THtmlElement *NearestLabel(const THtmlElement &input, const QList<THtmlElement> &elements)
+const THtmlElement *NearestLabel(const THtmlElement &input, std::span<const THtmlElement> elements)
 {
     const THtmlElement *best = nullptr;
     int bestDistance = std::numeric_limits<int>::max();
@@ -156,10 +157,12 @@ QByteArray THtmlPageWriter::Page() const
     const int height = TextToInt(gui.Attribute("Height"), 300);
 
     QList<THtmlElement> elements;
+    QList<qsizetype> pageStarts; // where each page's elements begin in Elements
     THtmlPageContext context;
     const QList<TXmlNode> pages = gui.Find("Pages").Children();
     for (int p = 0; p < pages.size(); ++p) {
         context.pageCaptions << pages[p].Attribute("Caption");
+        pageStarts << elements.size();
         for (const TXmlNode &node : pages[p].Children()) {
             THtmlElement element;
             element.node = node;
@@ -177,19 +180,25 @@ QByteArray THtmlPageWriter::Page() const
             elements.append(element);
         }
     }
-    context.labelFor = [&elements](const THtmlElement &input) {
+    pageStarts << elements.size();
+    // Labels and checked elements are looked for on the element's own page only.
+    auto samePage = [&elements, &pageStarts](const THtmlElement &element) {
+        return std::span<const THtmlElement>(elements.constData(), std::size_t(elements.size()))
+            .subspan(std::size_t(pageStarts[element.page]),
+                     std::size_t(pageStarts[element.page + 1] - pageStarts[element.page]));
+    };
+    context.labelFor = [samePage](const THtmlElement &input) {
         if (!TakesInput(input.cls))
             return QString();
-        const THtmlElement *label = NearestLabel(input, elements);
+        const THtmlElement *label = NearestLabel(input, samePage(input));
         return label ? THtmlElementWriter::ElementId(label->name) : QString();
     };
-    context.targetOf = [&elements](const THtmlElement &validator) -> const THtmlElement * {
+    context.targetOf = [samePage](const THtmlElement &validator) -> const THtmlElement * {
         const QString wanted = validator.node.Find("MyControl").Text();
         if (wanted.isEmpty())
             return nullptr;
-        for (const THtmlElement &element : elements)
-            if (element.page == validator.page && &element != &validator
-                && element.name.compare(wanted, Qt::CaseInsensitive) == 0)
+        for (const THtmlElement &element : samePage(validator))
+            if (&element != &validator && element.name.compare(wanted, Qt::CaseInsensitive) == 0)
                 return &element;
         return nullptr;
     };
