@@ -26,6 +26,9 @@ packages=(
   python3 python3-pyftpdlib poppler-utils
   shared-mime-info desktop-file-utils libfile-mimeinfo-perl
 )
+# The HTML wizard's browser tests: headless Chromium driven by puppeteer-core (npm).
+packages+=(chromium nodejs)
+puppeteer_version=23.11.1
 # Benchmarks (Google Benchmark, Qt's UI loader as a baseline) and fuzzing (libFuzzer).
 packages+=(libbenchmark-dev qt6-tools-dev libqt6opengl6-dev libxkbcommon-dev clang-14 libclang-rt-14-dev ccache)
 
@@ -48,6 +51,21 @@ deps() {
     $sudo apt-get update -qq
     $sudo apt-get install -y -qq --no-install-recommends "${missing[@]}" >/dev/null
   fi
+  node_deps
+}
+
+# puppeteer-core into the build tree, pointed at the system Chromium: no
+# browser download, nothing in the source tree.
+node_deps() {
+  local dir="$build/node"
+  [ -f "$dir/node_modules/puppeteer-core/package.json" ] && return 0
+  if ! command -v npm >/dev/null 2>&1; then
+    local sudo; sudo=$(need_root)
+    $sudo apt-get install -y -qq --no-install-recommends npm >/dev/null
+  fi
+  mkdir -p "$dir"
+  PUPPETEER_SKIP_DOWNLOAD=1 npm install --prefix "$dir" "puppeteer-core@$puppeteer_version" \
+    --no-audit --no-fund --silent >/dev/null
 }
 
 build() {

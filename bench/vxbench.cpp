@@ -26,6 +26,7 @@
 #include "core/formfileflags.h"
 #include "core/vxframe.h"
 #include "elements/elementclasses.h"
+#include "htmlpage.h"
 #include "xml/xmldocument.h"
 #include "xml/xmlvalues.h"
 
@@ -266,6 +267,40 @@ void RegisterScalingFigures()
     }
 }
 
+// HTML wizard: the web page of the large form against the suite's own
+// readable save of the same loaded form.
+void RegisterHtmlFigures(TFixture &f)
+{
+    static TVxFrame *frame = nullptr;
+    auto loaded = [&f]() -> TVxFrame & {
+        if (!frame) {
+            QBuffer buffer(&f.compressed);
+            buffer.open(QIODevice::ReadOnly);
+            frame = new TVxFrame;
+            frame->LoadFromStream(buffer, 0);
+        }
+        return *frame;
+    };
+    Timed(benchmark::RegisterBenchmark("htmwiz/page",
+                                       [loaded](State &state) {
+                                           TVxFrame &form = loaded();
+                                           for (auto _ : state)
+                                               benchmark::DoNotOptimize(THtmlPageWriter(form, false).Page());
+                                       }),
+          3);
+    Timed(benchmark::RegisterBenchmark("htmwiz/readable-save",
+                                       [loaded](State &state) {
+                                           TVxFrame &form = loaded();
+                                           for (auto _ : state) {
+                                               QBuffer buffer;
+                                               buffer.open(QIODevice::WriteOnly);
+                                               form.SaveToStream(buffer, ffTemplate);
+                                               benchmark::DoNotOptimize(buffer.data());
+                                           }
+                                       }),
+          3);
+}
+
 // file layer: inflate, parse and build the document model, no widgets.
 void RegisterFileFigures(TFixture &f)
 {
@@ -386,6 +421,7 @@ void RegisterFigures(TFixture &f, const TPrograms &programs)
     RegisterLoadFigures(f);
     RegisterScalingFigures();
     RegisterFileFigures(f);
+    RegisterHtmlFigures(f);
     RegisterSaveFigures(f);
     RegisterBinaryFigures(f);
     RegisterStartupFigures(programs);
@@ -479,7 +515,7 @@ int RunGroup(TFixture &f, const TPrograms &programs, const QString &group, int a
 // children's times are gathered into Reporter.
 void RunGroupsInChildren(const QStringList &passedOn, TCapturingReporter &reporter)
 {
-    for (const char *name : { "load", "file", "save", "binary", "startup", "firstframe", "scaling" }) {
+    for (const char *name : { "load", "file", "save", "binary", "startup", "firstframe", "scaling", "htmwiz" }) {
         QProcess child;
         child.setProcessChannelMode(QProcess::ForwardedErrorChannel);
         child.start(QCoreApplication::applicationFilePath(),
@@ -526,6 +562,8 @@ int ReportFigures(std::map<std::string, double> &seconds, const TFixture &f, con
     const TFigure figures[] = {
         { "load", ratio("load/vx", "load/quiloader"), 1.0, times("load/vx", "load/quiloader") },
         { "file", ratio("file/vx", "file/zlib+pugixml"), 1.5, times("file/vx", "file/zlib+pugixml") },
+        { "htmwiz", ratio("htmwiz/page", "htmwiz/readable-save"), 2.0,
+          times("htmwiz/page", "htmwiz/readable-save") + QStringLiteral(" (web page against readable save)") },
         { "save", ratio("save/vx", "save/compress2"), 1.3, times("save/vx", "save/compress2") },
         { "binary", ratio("binary/hex", "binary/memcpy"), 0,
           QStringLiteral("%1 MB/s write+read").arg(megabytesPerSecond, 0, 'f', 0) },

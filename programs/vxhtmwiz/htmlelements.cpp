@@ -1,0 +1,537 @@
+#include "htmlelements.h"
+
+#include <QBuffer>
+#include <QHash>
+#include <QJsonArray>
+
+#include "base/color.h"
+#include "base/fontstyles.h"
+#include "controls/controlbitmaps.h"
+#include "controls/verifybitmaps.h"
+#include "htmlstyle.h"
+#include "xml/xmlvalues.h"
+
+QString PngAddress(const char *resourceName);
+
+namespace {
+
+QString Text(const TXmlNode &node, const char *child)
+{
+    return node.Find(child).Text();
+}
+
+int Integer(const TXmlNode &node, const char *child, int def)
+{
+    return TextToInt(node.Find(child).Text(), def);
+}
+
+bool Boolean(const TXmlNode &node, const char *child, bool def)
+{
+    return ElementTextToBool(node.Find(child).Text(), def);
+}
+
+TColor Colour(const TXmlNode &node, const char *child, TColor def)
+{
+    return TextToColor(node.Find(child).Text(), def);
+}
+
+QString Attribute(const QString &name, const QString &value)
+{
+    return QStringLiteral(" %1=\"%2\"").arg(name, Html(value));
+}
+
+const char *ValidatorKind(const QString &cls)
+{
+    if (cls == QLatin1String("TVxTextValidate"))
+        return "text";
+    if (cls == QLatin1String("TVxNumberValidate"))
+        return "number";
+    if (cls == QLatin1String("TVxDateValidate"))
+        return "date";
+    return "check";
+}
+
+const char *ValidatorPicture(const QString &cls)
+{
+    if (cls == QLatin1String("TVxTextValidate"))
+        return "VAL_KEYBD";
+    if (cls == QLatin1String("TVxNumberValidate"))
+        return "VAL_CALC";
+    if (cls == QLatin1String("TVxDateValidate"))
+        return "VAL_CALENDAR";
+    return "VAL_MOUSE";
+}
+
+QString CssAlign(int align)
+{
+    switch (align) {
+    case 1:
+        return QStringLiteral("right");
+    case 2:
+        return QStringLiteral("center");
+    default:
+        return QStringLiteral("left");
+    }
+}
+
+QString PageTarget(int pageIndex)
+{
+    return pageIndex >= 0 ? Attribute(QStringLiteral("data-goto"), QString::number(pageIndex)) : QString();
+}
+
+} // namespace
+
+QString VerifyPictureAddress(const char *resourceName)
+{
+    // Six pictures serve every validation button of a form.
+    static QHash<QByteArray, QString> addresses;
+    QString &address = addresses[QByteArray(resourceName)];
+    if (address.isEmpty())
+        address = PngAddress(resourceName);
+    return address;
+}
+
+QString PngAddress(const char *resourceName)
+{
+    QBuffer png;
+    png.open(QIODevice::WriteOnly);
+    TransparentBitmap(VerifyBitmap(QString::fromLatin1(resourceName))).save(&png, "PNG");
+    return QStringLiteral("data:image/png;base64,") + QString::fromLatin1(png.data().toBase64());
+}
+
+QString THtmlElementWriter::Markup(const THtmlElement &element)
+{
+    using Writer = QString (THtmlElementWriter::*)(const THtmlElement &);
+    static const QHash<QString, Writer> writers = {
+        { QStringLiteral("TVxLabel"), &THtmlElementWriter::Label },
+        { QStringLiteral("TVxCaption"), &THtmlElementWriter::Caption },
+        { QStringLiteral("TVxUmbrella"), &THtmlElementWriter::Umbrella },
+        { QStringLiteral("TVxBevel"), &THtmlElementWriter::Bevel },
+        { QStringLiteral("TVxShape"), &THtmlElementWriter::Shape },
+        { QStringLiteral("TVxImage"), &THtmlElementWriter::Image },
+        { QStringLiteral("TVxFileOpenImage"), &THtmlElementWriter::Image },
+        { QStringLiteral("TVxEdit"), &THtmlElementWriter::Edit },
+        { QStringLiteral("TVxMemo"), &THtmlElementWriter::Memo },
+        { QStringLiteral("TVxDropDown"), &THtmlElementWriter::DropDown },
+        { QStringLiteral("TVxCheckBox"), &THtmlElementWriter::CheckBox },
+        { QStringLiteral("TVxRadioButton"), &THtmlElementWriter::RadioButton },
+        { QStringLiteral("TVxGrid"), &THtmlElementWriter::Grid },
+        { QStringLiteral("TVxWebLink"), &THtmlElementWriter::WebLink },
+        { QStringLiteral("TVxHelpButton"), &THtmlElementWriter::HelpButton },
+        { QStringLiteral("TVxSaveFile"), &THtmlElementWriter::ActionButton },
+        { QStringLiteral("TVxSendMail"), &THtmlElementWriter::ActionButton },
+        { QStringLiteral("TVxSendFtp"), &THtmlElementWriter::ActionButton },
+        { QStringLiteral("TVxAttach"), &THtmlElementWriter::Attachment },
+        { QStringLiteral("TVxPhoto"), &THtmlElementWriter::Attachment },
+        { QStringLiteral("TVxTextValidate"), &THtmlElementWriter::Validator },
+        { QStringLiteral("TVxNumberValidate"), &THtmlElementWriter::Validator },
+        { QStringLiteral("TVxDateValidate"), &THtmlElementWriter::Validator },
+        { QStringLiteral("TVxCheckValidate"), &THtmlElementWriter::Validator },
+        { QStringLiteral("TVxPageList"), &THtmlElementWriter::PageList },
+        { QStringLiteral("TVxTabRow"), &THtmlElementWriter::TabRow },
+        { QStringLiteral("TVxNavButton"), &THtmlElementWriter::NavButton },
+    };
+    const Writer writer = writers.value(element.cls);
+    return writer ? (this->*writer)(element) : QString();
+}
+
+QJsonObject THtmlElementWriter::Model(const THtmlElement &e) const
+{
+    QJsonObject model{ { QStringLiteral("name"), e.name }, { QStringLiteral("cls"), e.cls } };
+    if (e.cls.endsWith(QLatin1String("Validate"))) {
+        const THtmlElement *target = m_context.targetOf(e);
+        model.insert(QStringLiteral("kind"), QString::fromLatin1(ValidatorKind(e.cls)));
+        model.insert(QStringLiteral("target"), target ? target->name : QString());
+        model.insert(QStringLiteral("required"), Boolean(e.node, "Required", false));
+        model.insert(QStringLiteral("minLength"), Integer(e.node, "MinLength", 0));
+        model.insert(QStringLiteral("maxLength"), Integer(e.node, "MaxLength", 50));
+        model.insert(QStringLiteral("decimals"), Boolean(e.node, "AllowDecimals", false));
+        model.insert(QStringLiteral("negative"), Boolean(e.node, "AllowNegative", false));
+        model.insert(QStringLiteral("weeks"), Boolean(e.node, "WeekNumbers", false));
+    } else if (e.cls == QLatin1String("TVxRadioButton")) {
+        model.insert(QStringLiteral("group"), Integer(e.node, "Group", 0));
+        model.insert(QStringLiteral("page"), e.floats ? -1 : e.page);
+    } else if (e.cls == QLatin1String("TVxAttach") || e.cls == QLatin1String("TVxPhoto")) {
+        model.insert(QStringLiteral("maxSize"), TextToInt(e.node.Find("MaxSize").Text(), 0));
+    }
+    return model;
+}
+
+QString THtmlElementWriter::Box(const THtmlElement &e, const QString &tag, const QString &classes,
+                                const QString &extraStyle, const QString &attributes, const QString &content) const
+{
+    QString style = QStringLiteral("left:%1px;top:%2px;width:%3px;height:%4px;z-index:%5")
+                        .arg(e.box.left())
+                        .arg(e.box.top())
+                        .arg(e.box.width())
+                        .arg(e.box.height())
+                        .arg(e.stack + 1);
+    if (!extraStyle.isEmpty())
+        style += QLatin1Char(';') + extraStyle;
+    QString hint = Text(e.node, "Hint");
+    return QStringLiteral("<%1 id=\"%2\" class=\"vx-el %3\" style=\"%4\"%5%6>%7</%1>\n")
+        .arg(tag, ElementId(e.name), classes, Html(style),
+             hint.isEmpty() ? QString() : Attribute(QStringLiteral("title"), hint), attributes, content);
+}
+
+QString THtmlElementWriter::AccessibleName(const THtmlElement &e) const
+{
+    const QString label = m_context.labelFor(e);
+    return label.isEmpty() ? Attribute(QStringLiteral("aria-label"), e.name)
+                           : Attribute(QStringLiteral("aria-labelledby"), label);
+}
+
+QString THtmlElementWriter::Label(const THtmlElement &e)
+{
+    return Box(e, QStringLiteral("div"), QStringLiteral("vx-label"), CssFont(e.node.Find("Font"), clBlack), QString(),
+               Html(Text(e.node, "Caption")));
+}
+
+QString THtmlElementWriter::Caption(const THtmlElement &e)
+{
+    static const char *const layouts[] = { "flex-start", "center", "flex-end" };
+    const int layout = qBound(0, Integer(e.node, "Layout", 0), 2);
+    const int align = qBound(0, Integer(e.node, "Alignment", 2), 2);
+    const int pageIndex = Integer(e.node, "PageIndex", -1);
+    const QString style =
+        QStringLiteral("background:%1;border:%2px solid %3;align-items:%4;text-align:%5;justify-content:%6;"
+                       "white-space:%7;%8")
+            .arg(CssColor(Colour(e.node, "Color", clBlue)))
+            .arg(qMax(0, Integer(e.node, "BorderWidth", 1)))
+            .arg(CssColor(Colour(e.node, "BorderColor", clLime)), QString::fromLatin1(layouts[layout]), CssAlign(align),
+                 align == 1       ? QStringLiteral("flex-end")
+                     : align == 2 ? QStringLiteral("center")
+                                  : QStringLiteral("flex-start"),
+                 Boolean(e.node, "WordWrap", false) ? QStringLiteral("normal") : QStringLiteral("pre"),
+                 CssFont(e.node.Find("Font"), clWhite));
+    const QString attributes =
+        pageIndex >= 0 ? PageTarget(pageIndex) + QStringLiteral(" role=\"link\" tabindex=\"0\"") : QString();
+    return Box(e, QStringLiteral("div"), QStringLiteral("vx-caption"), style, attributes,
+               QStringLiteral("<span>%1</span>").arg(Html(Text(e.node, "Caption"))));
+}
+
+QString THtmlElementWriter::Umbrella(const THtmlElement &e)
+{
+    return Box(e, QStringLiteral("div"), QStringLiteral("vx-umbrella"), CssFont(e.node.Find("Font"), clBlack),
+               QStringLiteral(" role=\"heading\" aria-level=\"2\""),
+               QStringLiteral("<span>%1</span>").arg(Html(Text(e.node, "Caption"))));
+}
+
+QString THtmlElementWriter::Bevel(const THtmlElement &e)
+{
+    static const char *const shapes[] = { "box", "frame", "top", "bottom", "left", "right", "spacer" };
+    const int shape = qBound(0, Integer(e.node, "Shape", 0), 6);
+    const bool raised = Integer(e.node, "Style", 0) == 1;
+    return Box(
+        e, QStringLiteral("div"),
+        QStringLiteral("vx-bevel vx-bevel-%1 vx-bevel-%2")
+            .arg(QString::fromLatin1(shapes[shape]), raised ? QStringLiteral("raised") : QStringLiteral("lowered")),
+        QString(), QStringLiteral(" aria-hidden=\"true\""), QString());
+}
+
+QString THtmlElementWriter::Shape(const THtmlElement &e)
+{
+    const int shape = qBound(0, Integer(e.node, "Shape", 0), 4);
+    const int fill = qBound(0, Integer(e.node, "ShapeStyle", 0), 7);
+    const int lineStyle = qBound(0, Integer(e.node, "FrameStyle", 0), 6);
+    const int width = qMax(1, Integer(e.node, "FrameWidth", 1));
+    const QString fillColor = CssColor(Colour(e.node, "ShapeColor", clWhite));
+    const QString lineColor = CssColor(Colour(e.node, "FrameColor", clBlack));
+    static const char *const dashes[] = { "", "6 2", "1 1", "6 2 1 2", "6 2 1 2 1 2", "", "" };
+    const QString stroke = lineStyle == 5 ? QStringLiteral("none") : lineColor;
+    const QString dash = dashes[lineStyle][0]
+        ? QStringLiteral(" stroke-dasharray=\"%1\"").arg(QLatin1String(dashes[lineStyle]))
+        : QString();
+    // Hatched fills are a pattern of the fill colour over nothing, as the
+    // viewer's brushes draw them.
+    QString defs;
+    QString fillValue = fill == 1 ? QStringLiteral("none") : fillColor;
+    if (fill >= 2) {
+        static const char *const hatches[] = { "M0 4H8",   "M4 0V8",       "M0 8L8 0",
+                                               "M0 0L8 8", "M0 4H8M4 0V8", "M0 8L8 0M0 0L8 8" };
+        const QString id = QStringLiteral("vx-hatch-") + e.name;
+        defs = QStringLiteral("<defs><pattern id=\"%1\" width=\"8\" height=\"8\" patternUnits=\"userSpaceOnUse\">"
+                              "<path d=\"%2\" stroke=\"%3\" stroke-width=\"1\"/></pattern></defs>")
+                   .arg(id, QLatin1String(hatches[fill - 2]), fillColor);
+        fillValue = QStringLiteral("url(#%1)").arg(id);
+    }
+    const int w = e.box.width();
+    const int h = e.box.height();
+    const double inset = 1 + width / 2.0;
+    QString drawing;
+    switch (shape) {
+    case 0:
+        drawing = QStringLiteral("<rect x=\"1\" y=\"1\" width=\"%1\" height=\"%2\" fill=\"%3\"/>")
+                      .arg(width)
+                      .arg(qMax(0, h - 2))
+                      .arg(stroke);
+        break;
+    case 1:
+        drawing = QStringLiteral("<rect x=\"1\" y=\"1\" width=\"%1\" height=\"%2\" fill=\"%3\"/>")
+                      .arg(qMax(0, w - 2))
+                      .arg(width)
+                      .arg(stroke);
+        break;
+    case 4:
+        drawing = QStringLiteral("<ellipse cx=\"%1\" cy=\"%2\" rx=\"%3\" ry=\"%4\" fill=\"%5\" stroke=\"%6\" "
+                                 "stroke-width=\"%7\"%8/>")
+                      .arg(w / 2.0)
+                      .arg(h / 2.0)
+                      .arg(qMax(0.0, w / 2.0 - inset))
+                      .arg(qMax(0.0, h / 2.0 - inset))
+                      .arg(fillValue, stroke)
+                      .arg(width)
+                      .arg(dash);
+        break;
+    default: {
+        const double corner = shape == 3 ? qMin(w - 1, h - 1) / 8.0 : 0;
+        drawing =
+            QStringLiteral("<rect x=\"%1\" y=\"%1\" width=\"%2\" height=\"%3\" rx=\"%4\" fill=\"%5\" stroke=\"%6\" "
+                           "stroke-width=\"%7\"%8/>")
+                .arg(inset)
+                .arg(qMax(0.0, w - 2 * inset))
+                .arg(qMax(0.0, h - 2 * inset))
+                .arg(corner)
+                .arg(fillValue, stroke)
+                .arg(width)
+                .arg(dash);
+    }
+    }
+    return Box(e, QStringLiteral("div"), QStringLiteral("vx-shape"), QString(), QStringLiteral(" aria-hidden=\"true\""),
+               QStringLiteral("<svg width=\"%1\" height=\"%2\" viewBox=\"0 0 %1 %2\">%3%4</svg>")
+                   .arg(w)
+                   .arg(h)
+                   .arg(defs, drawing));
+}
+
+QString THtmlElementWriter::Image(const THtmlElement &e)
+{
+    const QString address = PictureAddress(TextToBinary(e.node.Find("Image").Text()));
+    const int pageIndex = e.cls == QLatin1String("TVxImage") ? Integer(e.node, "PageIndex", -1) : -1;
+    QString alt = Text(e.node, "Hint");
+    const QString content =
+        address.isEmpty() ? QString() : QStringLiteral("<img src=\"%1\" alt=\"%2\">").arg(address, Html(alt));
+    const QString attributes =
+        pageIndex >= 0 ? PageTarget(pageIndex) + QStringLiteral(" role=\"link\" tabindex=\"0\"") : QString();
+    return Box(e, QStringLiteral("div"), QStringLiteral("vx-image"), QString(), attributes, content);
+}
+
+QString THtmlElementWriter::Edit(const THtmlElement &e)
+{
+    const QString style = QStringLiteral("background:%1;%2")
+                              .arg(CssColor(Colour(e.node, "Color", clWhite)), CssFont(e.node.Find("Font"), clBlack));
+    return Box(e, QStringLiteral("input"), QStringLiteral("vx-input"), style,
+               QStringLiteral(" type=\"text\"") + Attribute(QStringLiteral("name"), e.name)
+                   + Attribute(QStringLiteral("value"), Text(e.reply, "Text")) + AccessibleName(e),
+               QString())
+        .replace(QLatin1String("></input>"), QLatin1String(">"));
+}
+
+QString THtmlElementWriter::Memo(const THtmlElement &e)
+{
+    const QString style = QStringLiteral("background:%1;%2")
+                              .arg(CssColor(Colour(e.node, "Color", clWhite)), CssFont(e.node.Find("Font"), clBlack));
+    // A leading line break of a textarea is dropped by the parser: one more keeps it.
+    return Box(e, QStringLiteral("textarea"), QStringLiteral("vx-input"), style,
+               Attribute(QStringLiteral("name"), e.name) + AccessibleName(e),
+               QLatin1Char('\n')
+                   + Html(QString(Text(e.reply, "Text")).replace(QLatin1String("\r\n"), QLatin1String("\n"))));
+}
+
+QString THtmlElementWriter::DropDown(const THtmlElement &e)
+{
+    const QString style = QStringLiteral("background:%1;%2")
+                              .arg(CssColor(Colour(e.node, "Color", clWhite)), CssFont(e.node.Find("Font"), clBlack));
+    const QList<TXmlNode> items = e.node.Find("Items").Children();
+    const int selected = items.isEmpty() ? -1 : Integer(e.reply, "ItemIndex", 0);
+    QString options;
+    for (int i = 0; i < items.size(); ++i)
+        options += QStringLiteral("<option%1>%2</option>")
+                       .arg(i == selected ? QStringLiteral(" selected") : QString(), Html(items[i].Text()));
+    return Box(e, QStringLiteral("select"), QStringLiteral("vx-input"), style,
+               Attribute(QStringLiteral("name"), e.name) + AccessibleName(e)
+                   + (selected < 0 || selected >= items.size() ? QStringLiteral(" data-none") : QString()),
+               options);
+}
+
+QString THtmlElementWriter::CheckBox(const THtmlElement &e)
+{
+    const bool checked = ElementTextToBool(Text(e.reply, "Checked"), false);
+    const QString input = QStringLiteral("<input type=\"checkbox\" id=\"%1-input\"%2%3>")
+                              .arg(ElementId(e.name), Attribute(QStringLiteral("name"), e.name),
+                                   checked ? QStringLiteral(" checked") : QString());
+    return Box(e, QStringLiteral("label"), QStringLiteral("vx-check"), CssFont(e.node.Find("Font"), clBlack), QString(),
+               input + QStringLiteral("<span>%1</span>").arg(Html(Text(e.node, "Caption"))));
+}
+
+QString THtmlElementWriter::RadioButton(const THtmlElement &e)
+{
+    const bool checked = ElementTextToBool(Text(e.reply, "Checked"), false);
+    const QString input =
+        QStringLiteral("<input type=\"radio\" id=\"%1-input\"%2%3%4>")
+            .arg(ElementId(e.name), Attribute(QStringLiteral("name"), e.name),
+                 Attribute(QStringLiteral("data-group"), QString::number(Integer(e.node, "Group", 0))),
+                 checked ? QStringLiteral(" checked") : QString());
+    return Box(e, QStringLiteral("label"), QStringLiteral("vx-check"), CssFont(e.node.Find("Font"), clBlack), QString(),
+               input + QStringLiteral("<span>%1</span>").arg(Html(Text(e.node, "Caption"))));
+}
+
+QString THtmlElementWriter::Grid(const THtmlElement &e)
+{
+    const QList<TXmlNode> columns = e.node.Find("Columns").Children();
+    QList<TXmlNode> rows = e.reply.Children();
+    QString head;
+    QString colgroup;
+    for (const TXmlNode &column : columns) {
+        colgroup += QStringLiteral("<col style=\"width:%1px\">").arg(TextToInt(column.Attribute("Width"), 80));
+        head += QStringLiteral("<th scope=\"col\">%1</th>").arg(Html(column.Attribute("Title")));
+    }
+    QString body;
+    const int rowCount = qMax(1, int(rows.size()));
+    for (int r = 0; r < rowCount; ++r) {
+        body += QStringLiteral("<tr>");
+        for (int c = 0; c < columns.size(); ++c) {
+            const TXmlNode &column = columns[c];
+            const QString text = r < rows.size() ? rows[r].Find(QStringLiteral("Column%1").arg(c)).Text() : QString();
+            body +=
+                QStringLiteral("<td><input type=\"text\" style=\"text-align:%1\"%2%3%4></td>")
+                    .arg(CssAlign(TextToInt(column.Attribute("Align"), 0)), Attribute(QStringLiteral("value"), text),
+                         Attribute(QStringLiteral("aria-label"),
+                                   QStringLiteral("%1, row %2").arg(column.Attribute("Title")).arg(r + 1)),
+                         AttributeTextToBool(column.Attribute("ReadOnly"), false) ? QStringLiteral(" readonly")
+                                                                                  : QString());
+        }
+        body += QStringLiteral("</tr>");
+    }
+    const bool rowLock = Boolean(e.node, "RowLock", false);
+    const QString buttons = rowLock ? QString()
+                                    : QStringLiteral("<div class=\"vx-grid-rows\"><button type=\"button\" "
+                                                     "data-grid-add>Add row</button><button type=\"button\" "
+                                                     "data-grid-delete>Delete row</button></div>");
+    const QString label = m_context.labelFor(e);
+    const QString caption = label.isEmpty() ? e.name : QString();
+    return Box(e, QStringLiteral("div"), QStringLiteral("vx-grid"), CssFont(e.node.Find("Font"), clBlack),
+               Attribute(QStringLiteral("data-name"), e.name),
+               QStringLiteral("<table%1>%2<colgroup>%3</colgroup><thead><tr>%4</tr></thead><tbody>%5</tbody></table>%6")
+                   .arg(label.isEmpty() ? QString() : Attribute(QStringLiteral("aria-labelledby"), label),
+                        caption.isEmpty()
+                            ? QString()
+                            : QStringLiteral("<caption class=\"vx-hidden\">%1</caption>").arg(Html(caption)),
+                        colgroup, head, body, buttons));
+}
+
+QString THtmlElementWriter::WebLink(const THtmlElement &e)
+{
+    return Box(e, QStringLiteral("a"), QStringLiteral("vx-weblink"), CssFont(e.node.Find("Font"), clBlack),
+               Attribute(QStringLiteral("href"), Text(e.node, "URL"))
+                   + QStringLiteral(" target=\"_blank\" rel=\"noopener noreferrer\""),
+               Html(Text(e.node, "Caption")));
+}
+
+QString THtmlElementWriter::HelpButton(const THtmlElement &e)
+{
+    const QString style = QStringLiteral("background:%1;%2")
+                              .arg(CssColor(Colour(e.node, "Color", clWhite)), CssFont(e.node.Find("Font"), clBlack));
+    const QString tip = ElementId(e.name) + QStringLiteral("-text");
+    return Box(e, QStringLiteral("button"), QStringLiteral("vx-help"), style,
+               QStringLiteral(" type=\"button\" aria-expanded=\"false\"")
+                   + Attribute(QStringLiteral("aria-controls"), tip)
+                   + Attribute(QStringLiteral("aria-label"), QStringLiteral("Help")),
+               QStringLiteral("?"))
+        + QStringLiteral("<div id=\"%1\" class=\"vx-help-text\" role=\"note\" hidden "
+                         "style=\"left:%2px;top:%3px;z-index:%4\">%5</div>\n")
+              .arg(tip)
+              .arg(e.box.left())
+              .arg(e.box.bottom() + 3)
+              .arg(100000)
+              .arg(Html(Text(e.node, "Text")));
+}
+
+QString THtmlElementWriter::ActionButton(const THtmlElement &e)
+{
+    return Box(e, QStringLiteral("button"), QStringLiteral("vx-button vx-deliver"), QString(),
+               QStringLiteral(" type=\"button\""), Html(Text(e.node, "Caption")));
+}
+
+QString THtmlElementWriter::Attachment(const THtmlElement &e)
+{
+    const bool photo = e.cls == QLatin1String("TVxPhoto");
+    const QString extension = Text(e.node, "Extension").trimmed();
+    QString accept;
+    if (photo)
+        accept = QStringLiteral("image/*");
+    else if (!extension.isEmpty())
+        accept = extension.startsWith(QLatin1Char('.')) ? extension : QLatin1Char('.') + extension;
+    QString preview;
+    if (photo) {
+        const QString address = PictureAddress(TextToBinary(Text(e.reply, "FileContent")));
+        preview = QStringLiteral("<img class=\"vx-photo-picture\" alt=\"\"%1>")
+                      .arg(address.isEmpty() ? QStringLiteral(" hidden") : Attribute(QStringLiteral("src"), address));
+    }
+    return Box(e, QStringLiteral("div"), photo ? QStringLiteral("vx-attach vx-photo") : QStringLiteral("vx-attach"),
+               QString(), Attribute(QStringLiteral("data-name"), e.name),
+               preview
+                   + QStringLiteral("<span class=\"vx-file-name\">%1</span><input type=\"file\"%2%3>")
+                         .arg(Html(Text(e.reply, "FileName")),
+                              accept.isEmpty() ? QString() : Attribute(QStringLiteral("accept"), accept),
+                              AccessibleName(e)));
+}
+
+QString THtmlElementWriter::Validator(const THtmlElement &e)
+{
+    const THtmlElement *target = m_context.targetOf(e);
+    const QString what = target ? QStringLiteral("Check ") + target->name : QStringLiteral("Check");
+    return Box(e, QStringLiteral("button"), QStringLiteral("vx-validate"), QString(),
+               QStringLiteral(" type=\"button\"") + Attribute(QStringLiteral("aria-label"), what)
+                   + Attribute(QStringLiteral("data-normal"), VerifyPictureAddress(ValidatorPicture(e.cls))),
+               QStringLiteral("<img alt=\"\"%1>")
+                   .arg(Attribute(QStringLiteral("src"), VerifyPictureAddress(ValidatorPicture(e.cls)))));
+}
+
+QString THtmlElementWriter::PageList(const THtmlElement &e)
+{
+    const int itemHeight = qMax(1, Integer(e.node, "ItemHeight", 16));
+    const QString selected =
+        QStringLiteral("--vx-selected:%1;--vx-selected-text:%2;--vx-item-height:%3px;"
+                       "--vx-selected-weight:%4")
+            .arg(CssColor(Colour(e.node, "SelectedColor", clWhite)),
+                 CssColor(Colour(e.node, "SelectedFontColor", clBlack)))
+            .arg(itemHeight)
+            .arg(TextToStyles(Text(e.node, "SelectedFontStyles")) & fsBold ? QStringLiteral("bold")
+                                                                           : QStringLiteral("normal"));
+    QString items;
+    for (int i = 0; i < m_context.pageCaptions.size(); ++i)
+        items += QStringLiteral("<li><button type=\"button\" data-goto=\"%1\">%2</button></li>")
+                     .arg(i)
+                     .arg(Html(m_context.pageCaptions[i]));
+    return Box(e, QStringLiteral("nav"),
+               QStringLiteral("vx-pagelist")
+                   + (Boolean(e.node, "Indicator", true) ? QStringLiteral(" vx-indicator") : QString()),
+               QStringLiteral("background:%1;%2;%3")
+                   .arg(CssColor(Colour(e.node, "Color", clWhite)), CssFont(e.node.Find("Font"), clBlack), selected),
+               QStringLiteral(" aria-label=\"Pages\""), QStringLiteral("<ul>%1</ul>").arg(items));
+}
+
+QString THtmlElementWriter::TabRow(const THtmlElement &e)
+{
+    QString tabs;
+    for (int i = 0; i < m_context.pageCaptions.size(); ++i)
+        tabs += QStringLiteral("<button type=\"button\" data-goto=\"%1\">%2</button>")
+                    .arg(i)
+                    .arg(Html(m_context.pageCaptions[i]));
+    // The tab row keeps to the bottom of the page, across its whole width.
+    THtmlElement bottom = e;
+    return Box(bottom, QStringLiteral("nav"), QStringLiteral("vx-tabrow"),
+               QStringLiteral(
+                   "left:0;width:auto;right:0;top:auto;bottom:0;background:%1;--vx-selected:%2;--vx-unselected:%3;%4")
+                   .arg(CssColor(Colour(e.node, "Color", clWhite)), CssColor(Colour(e.node, "SelectedColor", clSilver)),
+                        CssColor(Colour(e.node, "UnSelectedColor", clWhite)), CssFont(e.node.Find("Font"), clBlack)),
+               QStringLiteral(" aria-label=\"Pages\""), tabs);
+}
+
+QString THtmlElementWriter::NavButton(const THtmlElement &e)
+{
+    return Box(e, QStringLiteral("button"), QStringLiteral("vx-button"), QString(),
+               QStringLiteral(" type=\"button\"") + PageTarget(Integer(e.node, "PageIndex", 0)),
+               Html(Text(e.node, "Caption")));
+}

@@ -1,0 +1,82 @@
+#pragma once
+
+#include <QJsonObject>
+
+#include <functional>
+#include <QList>
+#include <QRect>
+#include <QString>
+#include <QStringList>
+
+#include "xml/xmldocument.h"
+
+// A validation button's picture ("VAL_KEYBD", "VAL_WARNING", ...) as the
+// viewer draws it, as a data: address.
+QString VerifyPictureAddress(const char *resourceName);
+
+// One element of the form as the page shows it: its layout node and reply
+// node as the suite writes them, and where it lies.
+struct THtmlElement
+{
+    TXmlNode node;
+    TXmlNode reply;
+    QString name;
+    QString cls; // registered class name, e.g. "TVxEdit"
+    QRect box;
+    bool floats = false;
+    int stack = 0; // place in the stacking order, back to front
+    int page = 0; // the page it lies on
+    int tabOrder = -1; // -1 when the element keeps no tab order
+};
+
+// What an element's markup needs from the rest of the form.
+struct THtmlPageContext
+{
+    QStringList pageCaptions;
+    // The id of the label that names Element for a screen reader, empty for none.
+    std::function<QString(const THtmlElement &element)> labelFor;
+    // The element a validation element checks (same page, name without
+    // regard to case); null when it checks nothing.
+    std::function<const THtmlElement *(const THtmlElement &validator)> targetOf;
+};
+
+// The markup of one element, absolutely placed, and what the page's script
+// needs to know about it (empty when nothing).
+class THtmlElementWriter
+{
+public:
+    explicit THtmlElementWriter(const THtmlPageContext &context) : m_context(context) { }
+
+    QString Markup(const THtmlElement &element);
+    QJsonObject Model(const THtmlElement &element) const;
+
+    static QString ElementId(const QString &name) { return QStringLiteral("vx-") + name; }
+
+private:
+    QString Box(const THtmlElement &element, const QString &tag, const QString &classes, const QString &extraStyle,
+                const QString &attributes, const QString &content) const;
+    QString AccessibleName(const THtmlElement &element) const;
+
+    QString Label(const THtmlElement &e);
+    QString Caption(const THtmlElement &e);
+    QString Umbrella(const THtmlElement &e);
+    QString Bevel(const THtmlElement &e);
+    QString Shape(const THtmlElement &e);
+    QString Image(const THtmlElement &e);
+    QString Edit(const THtmlElement &e);
+    QString Memo(const THtmlElement &e);
+    QString DropDown(const THtmlElement &e);
+    QString CheckBox(const THtmlElement &e);
+    QString RadioButton(const THtmlElement &e);
+    QString Grid(const THtmlElement &e);
+    QString WebLink(const THtmlElement &e);
+    QString HelpButton(const THtmlElement &e);
+    QString ActionButton(const THtmlElement &e);
+    QString Attachment(const THtmlElement &e);
+    QString Validator(const THtmlElement &e);
+    QString PageList(const THtmlElement &e);
+    QString TabRow(const THtmlElement &e);
+    QString NavButton(const THtmlElement &e);
+
+    const THtmlPageContext &m_context;
+};

@@ -1,0 +1,281 @@
+#include "htmlpage.h"
+
+#include <QBuffer>
+#include <QFile>
+#include <QHash>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QLocale>
+#include <span>
+
+#include <algorithm>
+#include <limits>
+
+#include "base/stringmanager.h"
+#include "core/formfileflags.h"
+#include "core/vxframe.h"
+#include "core/xmllink.h"
+#include "htmlelements.h"
+#include "htmlstyle.h"
+#include "xml/cp1252.h"
+#include "xml/xmldocument.h"
+#include "xml/xmlvalues.h"
+
+// The page's template, style and script live in the library's resources,
+// which a static library must register itself.
+static void InitPageResources()
+{
+    Q_INIT_RESOURCE(vxhtmwiz);
+}
+
+namespace {
+
+// The frame's own writing of Flags, parsed again: the page shows and
+// delivers exactly what the suite writes.
+void SaveInto(TVxFrame &frame, TFormFileFlags flags, TXmlDocument &document)
+{
+    QBuffer buffer;
+    buffer.open(QIODevice::WriteOnly);
+    frame.SaveToStream(buffer, flags | ffPlain);
+    document.Parse(buffer.data());
+}
+
+QString Resource(const char *path)
+{
+    InitPageResources();
+    QFile file(QString::fromLatin1(path));
+    file.open(QIODevice::ReadOnly);
+    return QString::fromUtf8(file.readAll());
+}
+
+QString ClassName(QString cls)
+{
+    if (!cls.isEmpty() && cls.front() != QLatin1Char('T'))
+        cls.prepend(QLatin1Char('T'));
+    return cls;
+}
+
+bool TakesInput(const QString &cls)
+{
+    static const QStringList classes = { QStringLiteral("TVxEdit"),     QStringLiteral("TVxMemo"),
+                                         QStringLiteral("TVxDropDown"), QStringLiteral("TVxGrid"),
+                                         QStringLiteral("TVxAttach"),   QStringLiteral("TVxPhoto") };
+    return classes.contains(cls);
+}
+
+// An element node as a tree the page's script writes back out: name,
+// attributes, text and children.
+QJsonObject TreeOf(const TXmlNode &node)
+{
+    QJsonArray attributes;
+    for (pugi::xml_attribute attribute : node.Raw().attributes())
+        attributes.append(QJsonArray{ QString::fromUtf8(attribute.name()), QString::fromUtf8(attribute.value()) });
+    QJsonArray children;
+    for (const TXmlNode &child : node.Children())
+        children.append(TreeOf(child));
+    return { { QStringLiteral("n"), node.Name() },
+             { QStringLiteral("a"), attributes },
+             { QStringLiteral("t"), node.Text() },
+             { QStringLiteral("c"), children } };
+}
+
+// The label nearest to the left of an input, on its line, or else just above it.
+const THtmlElement *NearestLabel(const THtmlElement &input, std::span<const THtmlElement> elements)
+{
+    const THtmlElement *best = nullptr;
+    int bestDistance = std::numeric_limits<int>::max();
+    for (const THtmlElement &label : elements) {
+        if (label.cls != QLatin1String("TVxLabel") || label.page != input.page)
+            continue;
+        const QRect l = label.box;
+        const QRect i = input.box;
+        int distance = std::numeric_limits<int>::max();
+        const int middle = l.center().y();
+        if (l.right() <= i.left() + 4 && middle >= i.top() - 4 && middle <= i.top() + qMax(i.height(), 24))
+            distance = i.left() - l.right();
+        else if (l.bottom() <= i.top() + 2 && i.top() - l.bottom() <= 24 && l.left() < i.right()
+                 && l.right() > i.left())
+            distance = 1000 + i.top() - l.bottom();
+        if (distance < bestDistance && distance <= 1200) {
+            bestDistance = distance;
+            best = &label;
+        }
+    }
+    return best;
+}
+
+// Template with each "@NAME@" replaced by its part in one pass, so that a
+// form's own text that looks like a placeholder stays as it is.
+QString FillTemplate(const QString &text, const QHash<QString, QString> &parts)
+{
+    QString out;
+    qsizetype from = 0;
+    for (;;) {
+        const qsizetype start = text.indexOf(QLatin1Char('@'), from);
+        const qsizetype end = start < 0 ? -1 : text.indexOf(QLatin1Char('@'), start + 1);
+        const auto part = end < 0 ? parts.constEnd() : parts.constFind(text.mid(start + 1, end - start - 1));
+        if (part == parts.constEnd()) {
+            if (start < 0) {
+                out += QStringView(text).mid(from);
+                return out;
+            }
+            out += QStringView(text).mid(from, start + 1 - from);
+            from = start + 1;
+            continue;
+        }
+        out += QStringView(text).mid(from, start - from);
+        out += *part;
+        from = end + 1;
+    }
+}
+
+QJsonArray Cp1252Table()
+{
+    QJsonArray table;
+    for (char16_t c : Cp1252ToUnicode)
+        table.append(int(c));
+    return table;
+}
+
+} // namespace
+
+QByteArray THtmlPageWriter::Page() const
+{
+    TXmlDocument layout;
+    SaveInto(m_frame, ffLayout | ffValues, layout);
+    TXmlDocument reply;
+    SaveInto(m_frame, ffValues | ffInformation, reply);
+
+    QHash<QString, int> stack;
+    for (int i = 0; i < m_frame.Links().size(); ++i)
+        stack.insert(m_frame.Links()[i]->Element()->objectName(), i);
+
+    const TXmlNode gui = layout.Root().Find("GUI");
+    const TXmlNode values = layout.Root().Find("Reply");
+    const int width = TextToInt(gui.Attribute("Width"), 500);
+    const int height = TextToInt(gui.Attribute("Height"), 300);
+
+    QList<THtmlElement> elements;
+    QList<qsizetype> pageStarts; // where each page's elements begin in Elements
+    THtmlPageContext context;
+    const QList<TXmlNode> pages = gui.Find("Pages").Children();
+    for (int p = 0; p < pages.size(); ++p) {
+        context.pageCaptions << pages[p].Attribute("Caption");
+        pageStarts << elements.size();
+        for (const TXmlNode &node : pages[p].Children()) {
+            THtmlElement element;
+            element.node = node;
+            element.name = node.Name();
+            element.reply = values.Find(element.name);
+            element.cls = ClassName(node.Attribute("Class"));
+            element.box = QRect(TextToInt(node.Attribute("Left"), 0), TextToInt(node.Attribute("Top"), 0),
+                                TextToInt(node.Attribute("Width"), 0), TextToInt(node.Attribute("Height"), 0));
+            element.floats = AttributeTextToBool(node.Attribute("Float"), false);
+            element.stack = stack.value(element.name, int(elements.size()));
+            element.page = p;
+            qint32 order = -1;
+            if (TryTextToInt(node.Find("TabOrder").Text(), order))
+                element.tabOrder = order;
+            elements.append(element);
+        }
+    }
+    pageStarts << elements.size();
+    // Labels and checked elements are looked for on the element's own page only.
+    auto samePage = [&elements, &pageStarts](const THtmlElement &element) {
+        return std::span<const THtmlElement>(elements.constData(), std::size_t(elements.size()))
+            .subspan(std::size_t(pageStarts[element.page]),
+                     std::size_t(pageStarts[element.page + 1] - pageStarts[element.page]));
+    };
+    context.labelFor = [samePage](const THtmlElement &input) {
+        if (!TakesInput(input.cls))
+            return QString();
+        const THtmlElement *label = NearestLabel(input, samePage(input));
+        return label ? THtmlElementWriter::ElementId(label->name) : QString();
+    };
+    context.targetOf = [samePage](const THtmlElement &validator) -> const THtmlElement * {
+        const QString wanted = validator.node.Find("MyControl").Text();
+        if (wanted.isEmpty())
+            return nullptr;
+        for (const THtmlElement &element : samePage(validator))
+            if (&element != &validator && element.name.compare(wanted, Qt::CaseInsensitive) == 0)
+                return &element;
+        return nullptr;
+    };
+
+    // Keyboard order is document order: each element takes the tab order of
+    // the nearest one before it in the stacking order that keeps one, so
+    // labels and check boxes stay beside their neighbours.
+    QList<std::pair<double, const THtmlElement *>> ordered;
+    double key = -1;
+    for (const THtmlElement &element : elements) {
+        key = element.tabOrder >= 0 ? element.tabOrder : key + 1e-3;
+        ordered.append({ key, &element });
+    }
+    std::stable_sort(ordered.begin(), ordered.end(), [](const auto &a, const auto &b) {
+        return a.second->page != b.second->page ? a.second->page < b.second->page : a.first < b.first;
+    });
+
+    THtmlElementWriter writer(context);
+    QStringList sections(pages.size());
+    QString floating;
+    QJsonArray models;
+    for (const auto &[order, element] : ordered) {
+        Q_UNUSED(order)
+        const QString markup = writer.Markup(*element);
+        (element->floats ? floating : sections[element->page]) += markup;
+    }
+    for (const THtmlElement &element : elements)
+        models.append(writer.Model(element));
+
+    QString body;
+    for (int p = 0; p < pages.size(); ++p)
+        body +=
+            QStringLiteral("<section class=\"vx-page\" data-page=\"%1\" aria-label=\"%2\" "
+                           "style=\"background:%3\"%4>\n%5</section>\n")
+                .arg(p)
+                .arg(Html(context.pageCaptions[p]), CssColor(TextToColor(pages[p].Attribute("Color"), m_frame.Color())),
+                     p == 0 ? QString() : QStringLiteral(" hidden"), sections[p]);
+    QString pageOptions;
+    for (int p = 0; p < pages.size(); ++p)
+        pageOptions += QStringLiteral("<option value=\"%1\">%2</option>").arg(p).arg(Html(context.pageCaptions[p]));
+
+    const QLocale locale;
+    QJsonArray shortMonths;
+    QJsonArray longMonths;
+    for (int month = 1; month <= 12; ++month) {
+        shortMonths.append(locale.monthName(month, QLocale::ShortFormat));
+        longMonths.append(locale.monthName(month, QLocale::LongFormat));
+    }
+    const QJsonObject model{
+        { QStringLiteral("elements"), models },
+        { QStringLiteral("reply"), TreeOf(reply.Root()) },
+        { QStringLiteral("newId"), m_newId },
+        { QStringLiteral("idCharacters"), TStringManager::Alphabet() },
+        { QStringLiteral("decimalPoint"), locale.decimalPoint() },
+        { QStringLiteral("negativeSign"), locale.negativeSign() },
+        { QStringLiteral("dateFormat"), locale.dateFormat(QLocale::ShortFormat) },
+        { QStringLiteral("shortMonths"), shortMonths },
+        { QStringLiteral("longMonths"), longMonths },
+        { QStringLiteral("cp1252"), Cp1252Table() },
+        { QStringLiteral("warningPicture"), VerifyPictureAddress("VAL_WARNING") },
+        { QStringLiteral("errorPicture"), VerifyPictureAddress("VAL_ERROR") },
+    };
+    // "</" inside the model must not close its script element.
+    QString modelText = QString::fromUtf8(QJsonDocument(model).toJson(QJsonDocument::Compact));
+    modelText.replace(QLatin1String("</"), QLatin1String("<\\/"));
+
+    const QHash<QString, QString> parts = {
+        { QStringLiteral("TITLE"), Html(m_frame.DisplayTitle()) },
+        { QStringLiteral("STYLE"), Resource(":/vxhtmwiz/page.css") },
+        { QStringLiteral("WIDTH"), QString::number(width) },
+        { QStringLiteral("HEIGHT"), QString::number(height) },
+        { QStringLiteral("PAGEOPTIONS"), pageOptions },
+        { QStringLiteral("PAGES"), body },
+        { QStringLiteral("FLOATING"), floating },
+        { QStringLiteral("MODEL"), modelText },
+        { QStringLiteral("SCRIPT"), Resource(":/vxhtmwiz/page.js") },
+    };
+    const QString page = FillTemplate(Resource(":/vxhtmwiz/page.html"), parts);
+    return page.toUtf8();
+}

@@ -1,0 +1,109 @@
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <QTextStream>
+
+#include "core/forminfo.h"
+#include "htmwizcommand.h"
+#include "support/testsupport.h"
+
+namespace {
+
+struct TRun
+{
+    int status;
+    QString out;
+    QString err;
+};
+
+TRun RunWizard(const QStringList &arguments)
+{
+    TRun run{ 0, {}, {} };
+    QTextStream out(&run.out);
+    QTextStream err(&run.err);
+    run.status = HtmlWizard::Run(arguments, out, err);
+    return run;
+}
+
+QByteArray OnePageTemplate(const QByteArray &caption)
+{
+    return Lines({ R"(<?xml version="1.0" encoding="windows-1252"?>)", R"(<VxForm Version="1.0">)",
+                   R"(  <GUI Width="300" Height="200"><Pages><Page1 Caption="One">)",
+                   R"(    <Title1 Class="TVxLabel" Left="4" Top="4" Width="200" Height="16">)",
+                   "      <Caption>" + caption + "</Caption>", "    </Title1>",
+                   R"(    <Name1 Class="TVxEdit" Left="4" Top="30" Width="120" Height="21"/>)",
+                   "  </Page1></Pages></GUI>", "</VxForm>" });
+}
+
+} // namespace
+
+// Whatever stops the page, the user is told why, the status is 2 and no page
+// (not even an empty one) is left behind.
+TEST(HtmlWizard, RefusesWhatItCannotReadAndWritesNothing)
+{
+    QTemporaryDir dir;
+    const QString damaged = dir.filePath(QStringLiteral("damaged.vxf"));
+    WriteFileBytes(damaged, "not a zlib stream at all");
+    const QString newer = dir.filePath(QStringLiteral("newer.vxt"));
+    WriteFileBytes(newer, QByteArray(OnePageTemplate("x")).replace(R"(Version="1.0")", R"(Version="2.0")"));
+    const QString text = dir.filePath(QStringLiteral("notes.txt"));
+    WriteFileBytes(text, "hello");
+    const QString broken = dir.filePath(QStringLiteral("broken.vxt"));
+    WriteFileBytes(broken, "<VxForm Version=\"1.0\"><GUI>");
+
+    const struct
+    {
+        const char *what;
+        QStringList arguments;
+        QString message;
+    } cases[] = {
+        { "damaged form", { damaged }, QString::fromLatin1(TFormInfo::CannotReadMessage) },
+        { "newer version", { newer }, QString::fromLatin1(TFormInfo::CannotReadMessage) },
+        { "not a form", { text }, QStringLiteral("Not a form or template") },
+        { "malformed XML", { broken }, QString() },
+        { "missing file", { dir.filePath(QStringLiteral("missing.vxf")) }, QString() },
+        { "no arguments", {}, QStringLiteral("Usage") },
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.what);
+        const TRun run = RunWizard(c.arguments);
+        EXPECT_EQ(run.status, HtmlWizard::Failed);
+        EXPECT_FALSE(run.err.isEmpty());
+        EXPECT_TRUE(run.err.contains(c.message)) << run.err.toStdString();
+        EXPECT_TRUE(run.out.isEmpty());
+    }
+    EXPECT_EQ(QDir(dir.path()).entryList({ QStringLiteral("*.html") }), QStringList());
+}
+
+// The page goes beside the form by default, or where the user says; its path
+// is printed. The form's own text never turns into the page's parts, even
+// when it looks like one of their placeholders.
+TEST(HtmlWizard, WritesThePageBesideTheFormWithTheFormsTextAsText)
+{
+    QTemporaryDir dir;
+    const QString form = dir.filePath(QStringLiteral("plain.vxt"));
+    WriteFileBytes(form, OnePageTemplate("@SCRIPT@ &lt;b&gt;&amp;"));
+
+    const TRun run = RunWizard({ form });
+    ASSERT_EQ(run.status, HtmlWizard::Success) << run.err.toStdString();
+    const QString page = dir.filePath(QStringLiteral("plain.html"));
+    EXPECT_EQ(run.out.trimmed(), page);
+    const QByteArray html = ReadFileBytes(page);
+    EXPECT_TRUE(html.contains("@SCRIPT@ &lt;b&gt;&amp;"));
+    EXPECT_EQ(html.count("<script>"), 1);
+    EXPECT_TRUE(html.contains(R"(name="Name1")"));
+    EXPECT_TRUE(html.contains(R"(aria-labelledby="vx-Title1")")) << "the edit is named by the label above it";
+    EXPECT_FALSE(html.contains("http://")) << "the page fetches nothing";
+    EXPECT_FALSE(html.contains("https://"));
+
+    const QString chosen = dir.filePath(QStringLiteral("elsewhere.html"));
+    ASSERT_EQ(RunWizard({ form, chosen }).status, HtmlWizard::Success);
+    EXPECT_TRUE(QFile::exists(chosen));
+
+    // Never over the form itself.
+    const TRun over = RunWizard({ form, form });
+    EXPECT_EQ(over.status, HtmlWizard::Failed);
+    EXPECT_EQ(ReadFileBytes(form), OnePageTemplate("@SCRIPT@ &lt;b&gt;&amp;"));
+}
