@@ -11,6 +11,8 @@ set -euo pipefail
 
 here=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
 build="${VX_BUILD_DIR:-$here/build}"
+export VX_NODE_DIR="${VX_NODE_DIR:-$build/node}"
+node_dir="$VX_NODE_DIR"
 jobs=$(nproc 2>/dev/null || echo 2)
 # The release, sanitized and fuzzing builds (and other clones of the tree)
 # share compiled objects through ccache when it is installed.
@@ -54,10 +56,11 @@ deps() {
   node_deps
 }
 
-# puppeteer-core into the build tree, pointed at the system Chromium: no
-# browser download, nothing in the source tree.
+# puppeteer-core beside the release build, pointed at the system Chromium: no
+# browser download, nothing in the source tree. The sanitized build's tests
+# use the same copy.
 node_deps() {
-  local dir="$build/node"
+  local dir="$node_dir"
   [ -f "$dir/node_modules/puppeteer-core/package.json" ] && return 0
   if ! command -v npm >/dev/null 2>&1; then
     local sudo; sudo=$(need_root)
