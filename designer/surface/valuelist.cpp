@@ -92,6 +92,7 @@ void TValueList::SetEllipsisRow(int row, const QString &value)
 void TValueList::CommitOpenEditor()
 {
     if (QWidget *editor = m_editor) {
+        m_editor = nullptr;
         commitData(editor);
         closeEditor(editor, QAbstractItemDelegate::NoHint);
     }

@@ -26,6 +26,9 @@ public:
     void CommitOpenEditor();
     // Opens the editor on Row's value.
     void EditValue(int row);
+    bool Editing() const { return state() == EditingState; }
+    // The editor open on a value, none when no value is being typed.
+    QWidget *OpenEditor() const { return m_editor; }
     // An editor's value is going in because of Enter, which is told next.
     bool Entering() const { return m_entering; }
 
