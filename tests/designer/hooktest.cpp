@@ -1,5 +1,6 @@
 #include <QApplication>
 #include <QComboBox>
+#include <QDir>
 #include <QLineEdit>
 #include <QTest>
 #include <QWheelEvent>
@@ -193,4 +194,42 @@ TEST_F(HookTest, FrameIsARingWithHandles)
     EXPECT_EQ(image.pixelColor(30, 1), QColor(192, 192, 192)) << "ring between handles";
     ring->NoHandles = true;
     EXPECT_EQ(ring->grab().toImage().pixelColor(1, 1), QColor(192, 192, 192));
+}
+
+// The sample form in design mode: one element selected, then three with
+// Shift. The pictures are kept beside the build for a look.
+TEST_F(HookTest, SampleFormShowsFramesAndHandles)
+{
+    LoadInto(*frame, ReadFileBytes(SourceDir() + QStringLiteral("/samples/sample.vxt")), ffPlain);
+    window->resize(frame->width() + 20, frame->height() + 40);
+    QList<QWidget *> elements;
+    for (int i = 0; i < frame->PageCount(); ++i) {
+        list->AddParent(frame->Page(i));
+        for (QObject *child : frame->Page(i)->children())
+            if (child->isWidgetType() && child->property("Link").isValid()) {
+                list->AddControl(static_cast<QWidget *>(child));
+                if (frame->Page(i) == frame->ActivePage())
+                    elements.append(static_cast<QWidget *>(child));
+            }
+    }
+    ASSERT_GE(elements.size(), 3);
+    const QString folder = BinaryDir() + QStringLiteral("/screenshots");
+    QDir().mkpath(folder);
+
+    Click(elements[0]);
+    FlushDeferredCalls();
+    QImage one = window->grab().toImage();
+    one.save(folder + QStringLiteral("/designer-one.png"));
+    const QRect ring = HookOf(elements[0])->Frame()->geometry().translated(frame->Pages->mapTo(window, QPoint()));
+    EXPECT_EQ(one.pixelColor(ring.topLeft() + QPoint(1, 1)), QColor(Qt::black));
+
+    Click(elements[1], Qt::ShiftModifier);
+    Click(elements[2], Qt::ShiftModifier);
+    FlushDeferredCalls();
+    QImage three = window->grab().toImage();
+    three.save(folder + QStringLiteral("/designer-three.png"));
+    for (int i = 0; i < 3; ++i) {
+        const QRect at = HookOf(elements[i])->Frame()->geometry().translated(frame->Pages->mapTo(window, QPoint()));
+        EXPECT_EQ(three.pixelColor(at.bottomRight() - QPoint(1, 1)), QColor(Qt::black)) << i;
+    }
 }
