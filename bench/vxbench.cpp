@@ -22,6 +22,7 @@
 #include <vector>
 
 #include "base/zipper.h"
+#include "bench/designfigures.h"
 #include "bench/formgenerator.h"
 #include "core/formfileflags.h"
 #include "core/vxframe.h"
@@ -426,6 +427,7 @@ void RegisterFigures(TFixture &f, const TPrograms &programs)
     RegisterBinaryFigures(f);
     RegisterStartupFigures(programs);
     RegisterFirstFrameFigures(programs);
+    RegisterDesignFigures(f.compressed, f.ui);
 }
 
 struct TFigure
@@ -515,7 +517,7 @@ int RunGroup(TFixture &f, const TPrograms &programs, const QString &group, int a
 // children's times are gathered into Reporter.
 void RunGroupsInChildren(const QStringList &passedOn, TCapturingReporter &reporter)
 {
-    for (const char *name : { "load", "file", "save", "binary", "startup", "firstframe", "scaling", "htmwiz" }) {
+    for (const char *name : { "load", "file", "save", "binary", "startup", "firstframe", "scaling", "htmwiz", "design" }) {
         QProcess child;
         child.setProcessChannelMode(QProcess::ForwardedErrorChannel);
         child.start(QCoreApplication::applicationFilePath(),
@@ -582,6 +584,16 @@ int ReportFigures(std::map<std::string, double> &seconds, const TFixture &f, con
               + QStringLiteral("; an empty window: %1 ms").arg(seconds["startup/minimal"] * 1e3, 0, 'f', 1) },
         { "frame", ratio("firstframe/vxform", "firstframe/quiloader"), 1.0,
           times("firstframe/vxform", "firstframe/quiloader") },
+        { "design", ratio("design/open", "design/quiloader"), 1.3,
+          times("design/open", "design/quiloader") + QStringLiteral(" (opened for design against QUiLoader)") },
+        { "step", ratio("design/step", "design/setgeometry"), 2.0,
+          times("design/step", "design/setgeometry")
+              + QStringLiteral(" (a key step of 500 elements against moving 500 widgets)") },
+        { "copy", ratio("design/copypaste", "design/pagesave"), 1.5,
+          times("design/copypaste", "design/pagesave")
+              + QStringLiteral(" (copy and paste of a page's elements against writing them)") },
+        { "undo", ratio("design/undo", "design/step"), 1.5,
+          times("design/undo", "design/step") + QStringLiteral(" (undo of that step against the step)") },
         { "framemem", wholeUi > 0 && wholeVx > 0 ? double(wholeVx) / double(wholeUi) : 0.0, 1.0,
           QStringLiteral("%1 MB against %2 MB, whole process")
               .arg(wholeVx / 1024.0, 0, 'f', 1)
