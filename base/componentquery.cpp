@@ -140,13 +140,18 @@ QString NameBase(QString base)
 
 } // namespace
 
-QString TComponentQuery::UniqueName(QString base, const std::function<bool(const QString &name)> &taken)
+QString TUniqueNamer::Unique(const QString &className)
 {
-    base = NameBase(std::move(base));
-    int number = 1;
-    while (number <= 100 && taken(base + QString::number(number)))
+    const QString base = NameBase(className);
+    int &number = m_next[base.toLower()];
+    number = std::max(number, 1);
+    // All numbers below the last one given out are taken: the search goes on
+    // from there, and on past any count, so a name is never given twice.
+    while (Taken(base + QString::number(number)))
         ++number;
-    return base + QString::number(number);
+    const QString name = base + QString::number(number++);
+    Take(name);
+    return name;
 }
 
 QString TComponentQuery::UniqueName(QString base, const QObject *owner, Qt::FindChildOptions where)
@@ -157,6 +162,8 @@ QString TComponentQuery::UniqueName(QString base, const QObject *owner, Qt::Find
     QSet<int> taken;
     if (owner) {
         const QList<QObject *> descendants = owner->findChildren<QObject *>(where);
+        // The first free number is at most one more than the components there.
+        const qsizetype highest = descendants.size() + 1;
         for (QObject *object : descendants) {
             const QString name = object->objectName();
             if (name.size() <= base.size() || !name.startsWith(base, Qt::CaseInsensitive))
@@ -164,13 +171,15 @@ QString TComponentQuery::UniqueName(QString base, const QObject *owner, Qt::Find
             const QStringView digits = QStringView(name).mid(base.size());
             bool ok = false;
             const int number = digits.toInt(&ok);
-            if (ok && number >= 1 && number <= 100 && digits == QString::number(number)
+            if (ok && number >= 1 && number <= highest && digits == QString::number(number)
                 && ComponentOwner(object) == owner)
                 taken.insert(number);
         }
     }
+    // The search goes on past any count: stopping at some number would hand
+    // out a name that is taken, and naming the component would then fail.
     int number = 1;
-    while (number <= 100 && taken.contains(number))
+    while (taken.contains(number))
         ++number;
     return base + QString::number(number);
 }

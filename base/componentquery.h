@@ -1,11 +1,11 @@
 #pragma once
 
 #include <QList>
+#include <QHash>
 #include <QObject>
 #include <QSet>
 #include <QString>
 
-#include <functional>
 
 // The class library separates a component's owner (lifetime and name scope)
 // from its visual parent. Here the owner is recorded explicitly; a component
@@ -22,6 +22,26 @@ bool IsValidIdent(const QString &name);
 // identifier and unique (without regard to case) among its owner's
 // components; otherwise EVxError is thrown and the name stays.
 void SetComponentName(QObject *component, const QString &name);
+
+// Gives many new components of one owner names after their classes, as a
+// paste does: each class's numbers are searched on from where the last
+// search for it ended, the names in use known from the start.
+class TUniqueNamer
+{
+public:
+    // Taken holds the names in use, in lower case.
+    explicit TUniqueNamer(QSet<QString> taken) : m_taken(std::move(taken)) { }
+
+    bool Taken(const QString &name) const { return m_taken.contains(name.toLower()); }
+    // Marks Name as in use.
+    void Take(const QString &name) { m_taken.insert(name.toLower()); }
+    // The first free name of ClassName's base followed by a number from 1, now taken.
+    QString Unique(const QString &className);
+
+private:
+    QSet<QString> m_taken;
+    QHash<QString, int> m_next; // per base, the first number that may be free
+};
 
 // Names many new components of one owner in a row, as a load does: the names
 // already taken are gathered once, so naming stays linear in the form's size.
@@ -44,9 +64,6 @@ public:
     // direct children.
     static QString UniqueName(QString base, const QObject *owner,
                               Qt::FindChildOptions where = Qt::FindChildrenRecursively);
-    // The same rule for a caller that knows the names in use: Taken answers
-    // for one name at a time.
-    static QString UniqueName(QString base, const std::function<bool(const QString &name)> &taken);
     static QObject *FindByClassName(const QObject *owner, const QString &className);
     static QString NamePath(const QList<const QObject *> &objects);
 };

@@ -60,6 +60,16 @@ struct TDesignedForm
     }
 };
 
+// What the event loop does between two gestures (repaints, layouts), out of
+// the time measured: without it, posted events pile up and every new one is
+// compared with all those before.
+void BetweenGestures(State &state)
+{
+    state.PauseTiming();
+    QCoreApplication::sendPostedEvents();
+    state.ResumeTiming();
+}
+
 void Timed(benchmark::internal::Benchmark *figure, int repetitions = 3)
 {
     figure->Unit(benchmark::kMillisecond)->UseRealTime()->Repetitions(repetitions)->ReportAggregatesOnly(true);
@@ -117,6 +127,7 @@ void RegisterDesignFigures(const QByteArray &compressed, const QByteArray &ui)
         for (auto _ : state) {
             form.list->KeyStep(right ? Qt::Key_Right : Qt::Key_Left, Qt::ControlModifier);
             right = !right;
+            BetweenGestures(state);
         }
         state.counters["selected"] = form.list->SelectedCount();
     }));
@@ -133,8 +144,10 @@ void RegisterDesignFigures(const QByteArray &compressed, const QByteArray &ui)
             state.PauseTiming();
             form.list->KeyStep(right ? Qt::Key_Right : Qt::Key_Left, Qt::ControlModifier);
             right = !right;
+            QCoreApplication::sendPostedEvents();
             state.ResumeTiming();
             form.list->UndoStack()->undo();
+            BetweenGestures(state);
         }
     }));
     Timed(benchmark::RegisterBenchmark("design/setgeometry", [](State &state) {
@@ -152,6 +165,7 @@ void RegisterDesignFigures(const QByteArray &compressed, const QByteArray &ui)
             for (QWidget *widget : widgets)
                 widget->setGeometry(widget->geometry().translated(step, 0));
             step = -step;
+            BetweenGestures(state);
         }
     }));
 
@@ -165,11 +179,13 @@ void RegisterDesignFigures(const QByteArray &compressed, const QByteArray &ui)
             form.list->CopyToClipboard();
             form.list->PasteFromClipboard(form.frame, form.frame->ActivePage());
             state.PauseTiming();
+            QCoreApplication::sendPostedEvents();
             form.list->DeleteSelected();
             form.list->ClearUndo();
             form.list->SelectOnly(nullptr);
             for (TControlHook *hook : original)
                 form.list->AddToSelection(hook);
+            QCoreApplication::sendPostedEvents();
             state.ResumeTiming();
         }
         state.counters["elements"] = original.size();

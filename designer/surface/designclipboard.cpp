@@ -21,11 +21,22 @@ struct TPasted
     QString className;
 };
 
+// The names of the frame's components: its elements, wherever they stand,
+// and its own parts. The pages hold nothing else of the frame's, so the
+// thousands of widgets inside its elements need not be looked at.
 QSet<QString> TakenNames(const TVxFrame &frame)
 {
     QSet<QString> taken;
-    for (const QObject *component : OwnedComponents(&frame))
-        taken.insert(component->objectName().toLower());
+    for (const TXMLLink *link : frame.Links())
+        taken.insert(link->Element()->objectName().toLower());
+    for (QObject *child : frame.children()) {
+        if (ComponentOwner(child) == &frame)
+            taken.insert(child->objectName().toLower());
+        if (child != frame.Pages)
+            for (const QObject *component : child->findChildren<QObject *>())
+                if (ComponentOwner(component) == &frame)
+                    taken.insert(component->objectName().toLower());
+    }
     return taken;
 }
 
@@ -68,14 +79,14 @@ QList<QWidget *> PasteElements(const QString &text, TVxFrame &frame, TWinPage &p
                 pasted.append({ elementNode, className });
         }
 
-    QSet<QString> taken = TakenNames(frame);
+    TUniqueNamer namer(TakenNames(frame));
     QList<QWidget *> elements;
     for (TPasted &item : pasted) {
         QString name = item.node.Name();
-        if (taken.contains(name.toLower()) || !IsValidIdent(name))
-            name = TComponentQuery::UniqueName(item.className,
-                                               [&taken](const QString &candidate) { return taken.contains(candidate.toLower()); });
-        taken.insert(name.toLower());
+        if (namer.Taken(name) || !IsValidIdent(name))
+            name = namer.Unique(item.className);
+        else
+            namer.Take(name);
         item.node.SetName(name);
 
         QWidget *element = registry.Create(item.className, &frame);

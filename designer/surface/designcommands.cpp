@@ -34,6 +34,13 @@ void TDesignCommand::redo()
 
 void TDesignCommand::SelectElements(const QList<QWidget *> &elements)
 {
+    // Undoing a step of the selection leaves it as it is: its frames stay.
+    const QList<TControlHook *> &selection = m_list->Selection();
+    bool same = selection.size() == elements.size();
+    for (qsizetype i = 0; same && i < elements.size(); ++i)
+        same = selection[i]->Control() == elements[i];
+    if (same)
+        return;
     m_list->SelectOnly(nullptr);
     for (QWidget *element : elements)
         if (TControlHook *hook = TControlHook::Of(element))

@@ -98,6 +98,9 @@ public:
     // The hook of Control, none when it is not hooked.
     static TControlHook *Of(const QWidget *control);
 
+    // The order of hooking: the element list keeps its lines in it.
+    quint64 Sequence = 0;
+
     // The element's link, none for a control without the "Link" property.
     TXMLLink *Link() const { return m_link; }
     // The selection frame while the element is selected.

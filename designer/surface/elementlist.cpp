@@ -1,6 +1,8 @@
 #include "designer/surface/elementlist.h"
 
 #include <QVariant>
+
+#include <algorithm>
 #include <QWidget>
 
 #include "core/xmllink.h"
@@ -20,6 +22,7 @@ QVariant TElementListModel::data(const QModelIndex &index, int role) const
 
 void TElementListModel::Append(TControlHook *hook)
 {
+    hook->Sequence = ++m_lastSequence;
     const int line = int(m_hooks.size());
     beginInsertRows(QModelIndex(), line, line);
     m_hooks.append(hook);
@@ -35,7 +38,12 @@ void TElementListModel::Remove(int line)
 
 int TElementListModel::LineOf(const TControlHook *hook) const
 {
-    return hook ? int(m_hooks.indexOf(const_cast<TControlHook *>(hook))) : -1;
+    if (!hook)
+        return -1;
+    // Lines are in the order of hooking: a search, not a walk over thousands.
+    const auto it = std::lower_bound(m_hooks.cbegin(), m_hooks.cend(), hook->Sequence,
+                                     [](const TControlHook *line, quint64 sequence) { return line->Sequence < sequence; });
+    return it != m_hooks.cend() && *it == hook ? int(it - m_hooks.cbegin()) : -1;
 }
 
 TControlHook *TElementListModel::HookAt(int line) const

@@ -18,6 +18,7 @@ public:
     int rowCount(const QModelIndex &parent = QModelIndex()) const override;
     QVariant data(const QModelIndex &index, int role) const override;
 
+    // Hook gets the next place in the order of hooking.
     void Append(TControlHook *hook);
     void Remove(int line);
     // The line of Hook, -1 for none.
@@ -27,6 +28,7 @@ public:
 
 private:
     QList<TControlHook *> m_hooks;
+    quint64 m_lastSequence = 0;
 };
 
 // "Page1.VxLabel1: TVxLabel", or "All_Pages.VxLabel1: TVxLabel" for an

@@ -267,7 +267,9 @@ bool THookList::ApplyStep(int kind, QPoint offset)
         if (!stepped || *stepped == bounds)
             continue;
         control->setGeometry(*stepped);
-        hook->PlaceFrame();
+        // A shown element tells its hook of the move, which places the frame.
+        if (!control->isVisible())
+            hook->PlaceFrame();
         changed = true;
     }
     LastStep = offset;

@@ -100,9 +100,10 @@ TEST(ComponentQuery, UniqueNameSkipsTakenNumbers)
     Make(&form, "Button4");
     EXPECT_EQ(TComponentQuery::UniqueName("TButton", &form), "Button3");
 
+    // Past a hundred the search goes on: a name in use is never handed out.
     for (int i = 1; i <= 101; ++i)
         Make(&form, qPrintable(QString("Label%1").arg(i)));
-    EXPECT_EQ(TComponentQuery::UniqueName("TLabel", &form), "Label101");
+    EXPECT_EQ(TComponentQuery::UniqueName("TLabel", &form), "Label102");
 }
 
 TEST(ComponentQuery, FindByClassNameSearchesOwnedComponentsOnly)

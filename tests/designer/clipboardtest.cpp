@@ -163,3 +163,17 @@ TEST_F(ClipboardTest, PasteWithoutAPageDoesNothing)
     EXPECT_FALSE(list->Modified);
     EXPECT_EQ(frame->Links().size(), 1);
 }
+
+// Past a hundred elements of a class the names go on: no name is given twice.
+TEST_F(ClipboardTest, NamesGoOnPastAHundred)
+{
+    QList<QWidget *> labels;
+    for (int i = 0; i < 102; ++i)
+        labels.append(list->PlaceNew(QStringLiteral("TVxLabel"), frame, page1));
+    EXPECT_EQ(labels.last()->objectName(), QStringLiteral("VxLabel102"));
+    list->SelectOnly(HookOf(labels[0]));
+    list->AddToSelection(HookOf(labels[1]));
+    list->CopyToClipboard();
+    list->PasteFromClipboard(frame, page1);
+    EXPECT_EQ(SelectedNames(), (QStringList{ "VxLabel103", "VxLabel104" }));
+}
