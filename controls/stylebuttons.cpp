@@ -47,8 +47,9 @@ QToolButton *MakeSpeedButton(QWidget *parent)
     auto *button = new QToolButton(parent);
     button->setCheckable(true);
     button->setAutoRaise(false);
-    // The row takes the focus as a whole; its buttons are pressed with the mouse.
-    button->setFocusPolicy(Qt::NoFocus);
+    // Each button is a tab stop of its own, so the row can be used from the
+    // keyboard: Space presses the focused button.
+    button->setFocusPolicy(Qt::TabFocus);
     return button;
 }
 
@@ -84,7 +85,6 @@ QPixmap StyleButtonGlyph(const QString &resourceName)
 
 TStyleButtons::TStyleButtons(QWidget *parent, bool exclusive) : QWidget(parent)
 {
-    setFocusPolicy(Qt::TabFocus);
     if (exclusive) {
         m_group = new QButtonGroup(this);
         m_group->setExclusive(true);

@@ -1,3 +1,4 @@
+#include <QApplication>
 #include <QImage>
 #include <QTest>
 #include <QToolButton>
@@ -93,6 +94,13 @@ TEST(StyleButtonsTest, PressesAndSettersRaiseTheirEventsInOrder)
                 SetIntegerView(buttons, value);
         };
     };
+    const auto space = [](int index) {
+        return [index](TStyleButtons &buttons) {
+            QApplication::setActiveWindow(&buttons);
+            buttons.Button(index)->setFocus();
+            QTest::keyClick(buttons.Button(index), Qt::Key_Space);
+        };
+    };
     const Case cases[] = {
         { "bold pressed", Font, false, press({ 0 }), "C1 K1 ", 1, "100" },
         { "bold pressed twice", Font, false, press({ 0, 0 }), "C1 K1 C0 K0 ", 0, "000" },
@@ -101,6 +109,7 @@ TEST(StyleButtonsTest, PressesAndSettersRaiseTheirEventsInOrder)
         { "font style set twice", Font, false, set({ 5, 5 }), "C5 ", 5, "101" },
         { "strike-out is not kept", Font, false, set({ 8 + 2 }), "C2 ", 2, "010" },
         { "read-only font", Font, true, press({ 0, 2 }), "", 0, "000" },
+        { "Space on the italic button", Font, false, space(1), "C2 K2 ", 2, "010" },
         { "centre pressed", Align, false, press({ 1 }), "C2 K2 ", 2, "010" },
         { "right pressed", Align, false, press({ 2 }), "C1 K1 ", 1, "001" },
         { "left pressed while left", Align, false, press({ 0 }), "C0 K0 ", 0, "100" },
