@@ -6,7 +6,6 @@
 #include <QSet>
 #include <QString>
 
-
 // The class library separates a component's owner (lifetime and name scope)
 // from its visual parent. Here the owner is recorded explicitly; a component
 // without a recorded owner is owned by its QObject parent.

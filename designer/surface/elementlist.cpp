@@ -41,8 +41,9 @@ int TElementListModel::LineOf(const TControlHook *hook) const
     if (!hook)
         return -1;
     // Lines are in the order of hooking: a search, not a walk over thousands.
-    const auto it = std::lower_bound(m_hooks.cbegin(), m_hooks.cend(), hook->Sequence,
-                                     [](const TControlHook *line, quint64 sequence) { return line->Sequence < sequence; });
+    const auto it =
+        std::lower_bound(m_hooks.cbegin(), m_hooks.cend(), hook->Sequence,
+                         [](const TControlHook *line, quint64 sequence) { return line->Sequence < sequence; });
     return it != m_hooks.cend() && *it == hook ? int(it - m_hooks.cbegin()) : -1;
 }
 

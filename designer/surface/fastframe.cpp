@@ -38,14 +38,8 @@ void TFastFrame::paintEvent(QPaintEvent *)
     const int s = Ring;
     const int w = width();
     const int h = height();
-    const QPoint corners[] = { { 0, 0 },
-                               { w - s, 0 },
-                               { 0, h - s },
-                               { w - s, h - s },
-                               { (w - s) / 2, 0 },
-                               { (w - s) / 2, h - s },
-                               { 0, (h - s) / 2 },
-                               { w - s, (h - s) / 2 } };
+    const QPoint corners[] = { { 0, 0 },           { w - s, 0 },           { 0, h - s },       { w - s, h - s },
+                               { (w - s) / 2, 0 }, { (w - s) / 2, h - s }, { 0, (h - s) / 2 }, { w - s, (h - s) / 2 } };
     for (const QPoint &corner : corners)
         painter.fillRect(QRect(corner, QSize(s, s)), Qt::black);
 }

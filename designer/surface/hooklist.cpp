@@ -64,8 +64,11 @@ bool TakeBoundsAfter(QList<TBoundsCommand::TChange> &changes, const QList<TContr
 } // namespace
 
 THookList::THookList(QWidget *parent)
-    : QWidget(parent), ElementList(new QComboBox(this)), m_lines(new TElementListModel(this)),
-      m_undo(new QUndoStack(this)), m_deleteText(tr("Delete"))
+    : QWidget(parent),
+      ElementList(new QComboBox(this)),
+      m_lines(new TElementListModel(this)),
+      m_undo(new QUndoStack(this)),
+      m_deleteText(tr("Delete"))
 {
     resize(201, 25);
     ElementList->setModel(m_lines);
@@ -242,8 +245,8 @@ QWidget *THookList::PlaceNew(const QString &className, TVxFrame *frame, TWinPage
     if (!element)
         return nullptr;
     element->setParent(page);
-    SetComponentName(element, TComponentQuery::UniqueName(QString::fromLatin1(element->metaObject()->className()),
-                                                          frame));
+    SetComponentName(element,
+                     TComponentQuery::UniqueName(QString::fromLatin1(element->metaObject()->className()), frame));
     element->move(8, 8);
     element->show();
     auto *hook = new TControlHook(element, this);

@@ -59,8 +59,9 @@ TEST_F(ClipboardTest, CopyWritesTheReadableDocumentOfTheSelection)
 
     list->SelectOnly(nullptr);
     list->CopyToClipboard();
-    EXPECT_EQ(ClipboardText().toUtf8(), Lines({ R"(<?xml version="1.0" encoding="windows-1252"?>)",
-                                                R"(<VxClipBoard Version="1.0"></VxClipBoard>)" }));
+    EXPECT_EQ(
+        ClipboardText().toUtf8(),
+        Lines({ R"(<?xml version="1.0" encoding="windows-1252"?>)", R"(<VxClipBoard Version="1.0"></VxClipBoard>)" }));
 }
 
 // A copy pasted onto its own page lies over the original under the next
@@ -127,7 +128,8 @@ TEST_F(ClipboardTest, ForeignAndBrokenTextsPasteNothing)
           true,
           { "VxEdit7" } },
         { "two pages land on one",
-          head + "<GUI><Pages><PageA>" + element + R"(</PageA><PageB><VxEdit8 Class="TVxEdit" Left="64" Top="80" Width="50" Height="21"/></PageB></Pages></GUI></VxClipBoard>)",
+          head + "<GUI><Pages><PageA>" + element
+              + R"(</PageA><PageB><VxEdit8 Class="TVxEdit" Left="64" Top="80" Width="50" Height="21"/></PageB></Pages></GUI></VxClipBoard>)",
           true,
           { "VxEdit7", "VxEdit8" } },
     };

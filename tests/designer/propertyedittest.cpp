@@ -66,7 +66,7 @@ TEST_F(PropertyEditTest, SelectingOneElementFillsTheGridWithoutChangingTheForm)
     list->SelectOnly(HookOf(edit));
     EXPECT_FALSE(list->Cleared);
     EXPECT_TRUE(list->Values->isEnabled());
-    const QStringList values{ list->Value(R::rowLeft), list->Value(R::rowTop), list->Value(R::rowWidth),
+    const QStringList values{ list->Value(R::rowLeft),   list->Value(R::rowTop),  list->Value(R::rowWidth),
                               list->Value(R::rowHeight), list->Value(R::rowHint), list->Value(R::rowName),
                               list->Value(R::rowMore) };
     EXPECT_EQ(values, (QStringList{ "40", "48", "121", "21", "", "VxEdit1", "Property editor.." }));
@@ -92,8 +92,8 @@ TEST_F(PropertyEditTest, RefusedValuesKeepTheElementAndTheText)
         QString message;
     };
     const Case cases[] = {
-        { R::rowWidth, "5", "Value must be at least +8" },  { R::rowLeft, "0", "Value must be at least +8" },
-        { R::rowTop, "abc", "Value must be at least +8" },  { R::rowHeight, "", "Value must be at least +8" },
+        { R::rowWidth, "5", "Value must be at least +8" }, { R::rowLeft, "0", "Value must be at least +8" },
+        { R::rowTop, "abc", "Value must be at least +8" }, { R::rowHeight, "", "Value must be at least +8" },
         { R::rowName, "  ", "Control must have a name" },
     };
     for (const Case &c : cases) {

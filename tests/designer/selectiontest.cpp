@@ -24,9 +24,9 @@ TEST_F(SelectionTest, SelectionRuleOverClicksPicksAndShift)
     Click(a);
     EXPECT_EQ(SelectedNames(), QStringList{ "VxLabel1" });
     EXPECT_EQ(list->ElementList->currentIndex(), 0);
-    EXPECT_EQ(TakeChanges(), (std::vector<ChangeCall>{ { "VxLabel1", H::haClick, 0 },
-                                                        { "VxLabel1", H::haBounds, 0 },
-                                                        { "VxLabel1", H::haBounds, 0 } }));
+    EXPECT_EQ(TakeChanges(),
+              (std::vector<ChangeCall>{
+                  { "VxLabel1", H::haClick, 0 }, { "VxLabel1", H::haBounds, 0 }, { "VxLabel1", H::haBounds, 0 } }));
 
     Click(b, Qt::ShiftModifier);
     Click(c, Qt::ShiftModifier);
@@ -39,10 +39,11 @@ TEST_F(SelectionTest, SelectionRuleOverClicksPicksAndShift)
     Click(b, Qt::ShiftModifier);
     Click(a);
     EXPECT_EQ(SelectedNames(), (QStringList{ "VxLabel1", "VxEdit1", "VxMemo1" }));
-    EXPECT_EQ(TakeChanges(), (std::vector<ChangeCall>{ { "VxEdit1", H::haBounds, 1 },
-                                                        { "VxEdit1", H::haBounds, 1 },
-                                                        { "VxLabel1", H::haBounds, 0 },
-                                                        { "VxLabel1", H::haBounds, 0 } }));
+    EXPECT_EQ(TakeChanges(),
+              (std::vector<ChangeCall>{ { "VxEdit1", H::haBounds, 1 },
+                                        { "VxEdit1", H::haBounds, 1 },
+                                        { "VxLabel1", H::haBounds, 0 },
+                                        { "VxLabel1", H::haBounds, 0 } }));
     EXPECT_FALSE(HookOf(b)->Frame()->NoHandles);
 
     // A pick in the element list of a selected element keeps the selection;

@@ -14,7 +14,7 @@ TEST(StepGeometryTest, EachKindChangesItsEdges)
         QRect expected;
     };
     const Case cases[] = {
-        { 0, QRect(108, 92, 42, 48) }, { 1, QRect(100, 92, 50, 48) }, { 2, QRect(100, 92, 58, 48) },
+        { 0, QRect(108, 92, 42, 48) },  { 1, QRect(100, 92, 50, 48) },  { 2, QRect(100, 92, 58, 48) },
         { 3, QRect(108, 100, 42, 40) }, { 4, QRect(100, 100, 58, 40) }, { 5, QRect(108, 100, 42, 32) },
         { 6, QRect(100, 100, 50, 32) }, { 7, QRect(100, 100, 58, 32) }, { 8, QRect(108, 92, 50, 40) },
         { 9, QRect(100, 100, 58, 32) },
@@ -50,8 +50,8 @@ TEST(StepGeometryTest, SizesStayAtLeastTenAndStepsStayInside)
 
 TEST(StepGeometryTest, SnapRoundsHalvesToEven)
 {
-    const std::pair<int, int> cases[] = { { 12, 16 }, { 20, 16 }, { 4, 0 }, { 3, 0 }, { 5, 8 },
-                                          { 28, 32 }, { -4, 0 }, { -12, -16 }, { 1003, 1000 } };
+    const std::pair<int, int> cases[] = { { 12, 16 }, { 20, 16 }, { 4, 0 },     { 3, 0 },      { 5, 8 },
+                                          { 28, 32 }, { -4, 0 },  { -12, -16 }, { 1003, 1000 } };
     for (const auto &[value, snapped] : cases)
         EXPECT_EQ(SnapToGrid(QPoint(value, value)), QPoint(snapped, snapped)) << value;
 }
@@ -67,12 +67,12 @@ TEST(StepGeometryTest, ZonesAndTheirCursors)
         Qt::CursorShape cursor;
     };
     const Case cases[] = {
-        { { 0, 0 }, 0, Qt::SizeFDiagCursor },   { { 5, 5 }, 0, Qt::SizeFDiagCursor },
-        { { 5, 6 }, 3, Qt::SizeHorCursor },     { { 5, 36 }, 3, Qt::SizeHorCursor },
-        { { 5, 37 }, 5, Qt::SizeBDiagCursor },  { { 6, 0 }, 1, Qt::SizeVerCursor },
-        { { 46, 5 }, 1, Qt::SizeVerCursor },    { { 6, 6 }, 6, Qt::SizeVerCursor },
-        { { 26, 41 }, 6, Qt::SizeVerCursor },   { { 47, 0 }, 2, Qt::SizeBDiagCursor },
-        { { 51, 20 }, 4, Qt::SizeHorCursor },   { { 51, 41 }, 7, Qt::SizeFDiagCursor },
+        { { 0, 0 }, 0, Qt::SizeFDiagCursor },  { { 5, 5 }, 0, Qt::SizeFDiagCursor },
+        { { 5, 6 }, 3, Qt::SizeHorCursor },    { { 5, 36 }, 3, Qt::SizeHorCursor },
+        { { 5, 37 }, 5, Qt::SizeBDiagCursor }, { { 6, 0 }, 1, Qt::SizeVerCursor },
+        { { 46, 5 }, 1, Qt::SizeVerCursor },   { { 6, 6 }, 6, Qt::SizeVerCursor },
+        { { 26, 41 }, 6, Qt::SizeVerCursor },  { { 47, 0 }, 2, Qt::SizeBDiagCursor },
+        { { 51, 20 }, 4, Qt::SizeHorCursor },  { { 51, 41 }, 7, Qt::SizeFDiagCursor },
     };
     for (const Case &c : cases) {
         const int zone = FrameZone(c.point, size, 6);
