@@ -1,0 +1,10 @@
+#pragma once
+
+#include <QIcon>
+#include <QString>
+
+// The pictures of the palette's 44 buttons, drawn here: a command's by its
+// hint ("New form", "Open", ... "Message"), an element's by the end of its
+// class name as its button's hint ("Label", "Dropdown", ... "NavButton").
+// An unknown name gives a picture of its initial.
+QIcon PaletteGlyph(const QString &hint);
