@@ -9,6 +9,8 @@
 #include "core/vxframe.h"
 #include "designer/surface/hooklist.h"
 
+namespace Designer {
+
 TMainForm::TMainForm(QWidget *parent) : QWidget(parent), Frame(new TVxFrame(this))
 {
     setObjectName(QStringLiteral("MainForm"));
@@ -80,3 +82,5 @@ void TMainForm::closeEvent(QCloseEvent *event)
     }
     event->accept();
 }
+
+} // namespace Designer

@@ -8,6 +8,10 @@ class QKeyEvent;
 class THookList;
 class TVxFrame;
 
+// The designer's two windows live in a namespace of their own: the viewer's
+// window, in the shared library, bears the same class name.
+namespace Designer {
+
 // The designed form window: the form being designed, in a frame in design
 // mode, exactly as the end user will see it. Its caption names the form and
 // the page shown; it sees every key of its window before the focused
@@ -39,3 +43,5 @@ protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
     void closeEvent(QCloseEvent *event) override;
 };
+
+} // namespace Designer

@@ -1,5 +1,7 @@
 #include "designer/surface/designcommands.h"
 
+#include <QBuffer>
+
 #include <algorithm>
 
 #include "core/vxframe.h"
@@ -187,4 +189,66 @@ void TElementStateCommand::Apply(const QList<TElementSnapshot> &from, const QLis
         elements.append(element);
     }
     SelectElements(elements);
+}
+
+void PlaceInStackingOrder(TVxFrame &frame, QWidget *element, int linkIndex)
+{
+    auto *link = qobject_cast<TXMLLink *>(element->property("Link").value<QObject *>());
+    if (!link)
+        return;
+    frame.MoveLink(link, linkIndex);
+    const QList<TXMLLink *> &links = frame.Links();
+    for (qsizetype i = links.indexOf(link) + 1; i < links.size(); ++i) {
+        if (links[i]->Element()->parentWidget() == element->parentWidget()) {
+            element->stackUnder(links[i]->Element());
+            return;
+        }
+    }
+    element->raise();
+}
+
+TStackCommand::TStackCommand(THookList &list, TVxFrame &frame, const QString &text, QWidget *element, int linkBefore,
+                             int linkAfter)
+    : TDesignCommand(list, frame, text), m_element(element), m_before(linkBefore), m_after(linkAfter)
+{
+}
+
+void TStackCommand::Apply(int linkIndex)
+{
+    QWidget *element = m_element.Resolve(*Frame());
+    if (!element)
+        return;
+    PlaceInStackingOrder(*Frame(), element, linkIndex);
+    if (TControlHook *hook = TControlHook::Of(element))
+        hook->PlaceFrame();
+    SelectElements({ element });
+}
+
+TFormCommand::TState TFormCommand::Take(TVxFrame &frame)
+{
+    QBuffer buffer;
+    buffer.open(QIODevice::WriteOnly);
+    frame.SaveToStream(buffer, ffTemplate);
+    return { buffer.data(), frame.ActivePageIndex() };
+}
+
+TFormCommand::TFormCommand(THookList &list, TVxFrame &frame, const QString &text, TState before, TState after,
+                           std::function<void()> reloaded)
+    : TDesignCommand(list, frame, text), m_before(std::move(before)), m_after(std::move(after)),
+      m_reloaded(std::move(reloaded))
+{
+}
+
+void TFormCommand::Restore(const TState &state)
+{
+    List()->SelectOnly(nullptr);
+    QByteArray text = state.text;
+    QBuffer buffer(&text);
+    buffer.open(QIODevice::ReadOnly);
+    Frame()->LoadFromStream(buffer, ffPlain);
+    List()->HookAll(Frame());
+    if (state.activePage >= 0 && state.activePage < Frame()->PageCount())
+        Frame()->SetActivePageIndex(state.activePage);
+    if (m_reloaded)
+        m_reloaded();
 }

@@ -5,6 +5,8 @@
 #include <QRect>
 #include <QUndoCommand>
 
+#include <functional>
+
 #include "designer/surface/elementsnapshot.h"
 
 #include "designer/surface/hooklist.h"
@@ -112,4 +114,61 @@ private:
 
     QList<TElementSnapshot> m_before;
     QList<TElementSnapshot> m_after;
+};
+
+// An element brought to the front or sent to the back: its place in the
+// stacking order, among its page's widgets and among the frame's links
+// (which is the order the form file is written in).
+class TStackCommand : public TDesignCommand
+{
+public:
+    TStackCommand(THookList &list, TVxFrame &frame, const QString &text, QWidget *element, int linkBefore,
+                  int linkAfter);
+
+protected:
+    void Undo() override { Apply(m_before); }
+    void Redo() override { Apply(m_after); }
+
+private:
+    void Apply(int linkIndex);
+
+    TElementRef m_element;
+    int m_before;
+    int m_after;
+};
+
+// Puts Element at LinkIndex of the frame's links and stacks its widget
+// among its page's elements in the same order.
+void PlaceInStackingOrder(TVxFrame &frame, QWidget *element, int linkIndex);
+
+// A change of the whole form: pages added, deleted or reordered, the form's
+// information, its size. The form is written whole before and after;
+// undo and redo read it back and hook it again, so such steps cost a
+// form's text each and are kept for the commands that need them.
+class TFormCommand : public TDesignCommand
+{
+public:
+    struct TState
+    {
+        QByteArray text;
+        int activePage = -1;
+        bool operator==(const TState &other) const = default;
+    };
+    static TState Take(TVxFrame &frame);
+
+    // Reloaded runs after the form was read back and hooked (the window
+    // fits itself to the form, the caption follows).
+    TFormCommand(THookList &list, TVxFrame &frame, const QString &text, TState before, TState after,
+                 std::function<void()> reloaded);
+
+protected:
+    void Undo() override { Restore(m_before); }
+    void Redo() override { Restore(m_after); }
+
+private:
+    void Restore(const TState &state);
+
+    TState m_before;
+    TState m_after;
+    std::function<void()> m_reloaded;
 };

@@ -23,6 +23,7 @@ struct TElementSnapshot
     QString pageName;
     int linkIndex = -1;
     QByteArray text;
+    bool operator==(const TElementSnapshot &other) const = default;
 };
 
 // Lets Link write its element into Document with Flags, as a save would,

@@ -17,6 +17,7 @@
 #include "designer/surface/elementlist.h"
 #include "core/xmllink.h"
 #include "designer/surface/fastframe.h"
+#include "designer/surface/arrangegeometry.h"
 #include "designer/surface/stepgeometry.h"
 #include "designer/surface/topformhook.h"
 
@@ -106,6 +107,17 @@ TParentHook *THookList::AddParent(QWidget *container)
 void THookList::AttachSink(QWidget *form)
 {
     Sink->AttachTo(form);
+}
+
+void THookList::HookAll(TVxFrame *frame)
+{
+    for (int i = 0; i < frame->PageCount(); ++i) {
+        TWinPage *page = frame->Page(i);
+        AddParent(page);
+        for (QObject *child : page->children())
+            if (child->isWidgetType() && !qobject_cast<TFastFrame *>(child))
+                AddControl(static_cast<QWidget *>(child));
+    }
 }
 
 void THookList::Select(TControlHook *hook, THookAction action)
@@ -475,6 +487,34 @@ void THookList::PasteFromClipboard(TVxFrame *frame, TWinPage *page)
         return;
     Modified = true;
     PushDone(TElementsCommand::Added(*this, *frame, tr("Paste"), elements));
+}
+
+bool THookList::Arrange(int kind)
+{
+    TVxFrame *frame = FrameOf(m_selection);
+    const int current = int(m_selection.indexOf(Current));
+    if (!frame || m_selection.size() < 2)
+        return false;
+    QList<QRect> bounds;
+    QList<QRect> areas;
+    for (const TControlHook *hook : std::as_const(m_selection)) {
+        bounds.append(hook->Control()->geometry());
+        const QWidget *parent = hook->Control()->parentWidget();
+        areas.append(parent ? parent->rect() : QRect());
+    }
+    const QList<QRect> arranged = ArrangedBounds(bounds, areas, current < 0 ? 0 : current, TArrangeKind(kind));
+    QList<TBoundsCommand::TChange> changes = BoundsOf(m_selection);
+    for (qsizetype i = 0; i < m_selection.size(); ++i)
+        if (arranged[i] != bounds[i])
+            m_selection[i]->Control()->setGeometry(arranged[i]);
+    if (!TakeBoundsAfter(changes, m_selection))
+        return false;
+    for (TControlHook *hook : std::as_const(m_selection))
+        hook->PlaceFrame();
+    Modified = true;
+    PushDone(new TBoundsCommand(*this, *frame, tr("Arrange"), std::move(changes)));
+    NotifyChange(Current, CurrentIndex, haBounds);
+    return true;
 }
 
 void THookList::PushDone(QUndoCommand *command)

@@ -60,6 +60,8 @@ public:
     TParentHook *AddParent(QWidget *container);
     // Moves the key strip onto the designed form.
     void AttachSink(QWidget *form);
+    // Hooks every page of Frame and every element on them, in order.
+    void HookAll(TVxFrame *frame);
 
     // The selection.
     void Select(TControlHook *hook, THookAction action);
@@ -82,6 +84,9 @@ public:
     void KeyStep(int key, Qt::KeyboardModifiers modifiers);
     void CopyToClipboard();
     void CutToClipboard();
+    // Aligns, sizes or spaces the selection (TArrangeKind) as one step; an
+    // element that would leave its page keeps its bounds.
+    bool Arrange(int kind);
     void PasteFromClipboard(TVxFrame *frame, TWinPage *page);
 
     // Undo. The stack holds one command per change of the designed form;
