@@ -8,9 +8,12 @@
 #include <QTemporaryFile>
 
 #include <new>
+#include <optional>
 
 #include "base/vxerror.h"
+#include "core/vxframe.h"
 #include "replyfile.h"
+#include "replyform.h"
 #include "xml/xmldocument.h"
 
 namespace {
@@ -171,12 +174,14 @@ constexpr int Exported = 0;
 constexpr int SomeSkipped = 1;
 constexpr int UsageError = 1;
 constexpr int OutputError = 2;
+constexpr int FormError = 2;
 
 struct TOptions
 {
     bool json = false;
     bool byteOrderMark = false;
     QString outputFile;
+    QString formFile;
     QStringList files;
 };
 
@@ -198,11 +203,16 @@ TOptions ParseOptions(const QStringList &arguments)
             options.byteOrderMark = true;
         else if (argument == QLatin1String("-o") && i + 1 < arguments.size())
             options.outputFile = arguments[++i];
+        else if (argument == QLatin1String("--form") && i + 1 < arguments.size())
+            options.formFile = arguments[++i];
         else
             throw EUsage(QStringLiteral("export: unknown option %1").arg(argument));
     }
     if (options.files.isEmpty())
         throw EUsage(QStringLiteral("export: no reply files given"));
+    const TFileKind formKind = KindOf(options.formFile);
+    if (!options.formFile.isEmpty() && formKind != TFileKind::Form && formKind != TFileKind::Template)
+        throw EUsage(QStringLiteral("export: not a form or template (.vxf, .~vxf or .vxt): %1").arg(options.formFile));
     return options;
 }
 
@@ -324,8 +334,11 @@ private:
 class TReplySpool
 {
 public:
-    TReplySpool()
+    // Form, when known, takes only its own replies and orders the columns.
+    explicit TReplySpool(std::optional<TReplyForm> form) : m_form(std::move(form))
     {
+        if (m_form)
+            m_columns = TReplyColumns(m_form->columns);
         if (!m_file.open())
             throw EVxError(QStringLiteral("Cannot create a temporary file: %1").arg(m_file.errorString()));
         m_stream.setDevice(&m_file);
@@ -336,6 +349,8 @@ public:
     {
         try {
             const TReplyRecord record = TReplyRecord::Read(fileName);
+            if (m_form && !m_form->Owns(record))
+                throw EVxError(m_form->Refusal(record));
             m_columns.Merge(record);
             m_stream << record;
             ++m_count;
@@ -367,6 +382,7 @@ public:
     const TReplyColumns &Columns() const { return m_columns; }
 
 private:
+    std::optional<TReplyForm> m_form;
     QTemporaryFile m_file;
     QDataStream m_stream;
     TReplyColumns m_columns;
@@ -416,7 +432,22 @@ int Run(const QStringList &arguments, QTextStream &out, QTextStream &err)
         return UsageError;
     }
 
-    TReplySpool spool;
+    std::optional<TReplyForm> form;
+    if (!options.formFile.isEmpty()) {
+        // Without its form the columns cannot be in its order: nothing is exported.
+        TVxFrame frame;
+        try {
+            const QString fileId = LoadDistributedForm(frame, options.formFile, err);
+            form = TReplyForm::FromFrame(frame, fileId);
+        } catch (const EPartlyRead &) {
+            return FormError;
+        } catch (const EVxError &error) {
+            err << options.formFile << ": " << error.Message() << Qt::endl;
+            return FormError;
+        }
+    }
+
+    TReplySpool spool(std::move(form));
     int skipped = 0;
     for (const QString &file : std::as_const(options.files))
         if (!spool.Add(file, err))

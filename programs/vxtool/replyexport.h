@@ -38,10 +38,13 @@ struct TReplyRecord
 // The element columns of an export: the union of the names of all files,
 // compared without case. A name first met in a later file goes right after
 // the name it follows there, so the columns keep the form's order although a
-// text reply leaves out the empty values.
+// text reply leaves out the empty values. Columns of a known form start in
+// its page and tab order.
 class TReplyColumns
 {
 public:
+    TReplyColumns() = default;
+    explicit TReplyColumns(const QStringList &formColumns) : m_names(formColumns) { }
     void Merge(const TReplyRecord &record);
     const QStringList &Names() const { return m_names; }
     int IndexOf(const QString &name) const;
