@@ -9,10 +9,6 @@
 #include <QUiLoader>
 
 #include <benchmark/benchmark.h>
-#include <fcntl.h>
-#include <spawn.h>
-#include <sys/resource.h>
-#include <sys/wait.h>
 #include <pugixml.hpp>
 #include <zlib.h>
 
@@ -461,31 +457,31 @@ int ValuesLoop(const QStringList &files)
     return 0;
 }
 
-// Runs Program to its end, its output thrown away; the peak resident memory
-// of that process in kilobytes (its VmHWM, as the kernel reports it to the
-// parent), or -1 when it failed.
-long RunForPeak(const QString &program, const QStringList &arguments)
+// Child mode of the memory figure: "vxtool export --csv" of Files, run by
+// the tool's own code in this process, which then prints its peak resident
+// memory. The kernel's count of a child's peak (wait4) would start from the
+// parent's pages.
+int ExportPeakChild(const QStringList &files)
 {
-    std::vector<std::string> strings{ program.toStdString() };
-    for (const QString &argument : arguments)
-        strings.push_back(argument.toStdString());
-    std::vector<char *> argv;
-    for (std::string &string : strings)
-        argv.push_back(string.data());
-    argv.push_back(nullptr);
-    posix_spawn_file_actions_t actions;
-    posix_spawn_file_actions_init(&actions);
-    posix_spawn_file_actions_addopen(&actions, 1, "/dev/null", O_WRONLY, 0);
-    pid_t pid = 0;
-    const int started = posix_spawn(&pid, argv[0], &actions, nullptr, argv.data(), environ);
-    posix_spawn_file_actions_destroy(&actions);
-    if (started != 0)
-        return -1;
-    int status = 0;
-    rusage usage{};
-    if (wait4(pid, &status, 0, &usage) != pid || !WIFEXITED(status) || WEXITSTATUS(status) != 0)
-        return -1;
-    return usage.ru_maxrss;
+    QFile null(QProcess::nullDevice());
+    if (!null.open(QIODevice::WriteOnly))
+        return 2;
+    QTextStream out(&null);
+    QTextStream err(stderr);
+    if (ToolCommands::Run(QStringList{ QStringLiteral("export"), QStringLiteral("--csv") } + files, out, err)
+        != ToolCommands::Success)
+        return 3;
+    std::printf("%ld\n", StatusKilobytes("VmHWM:"));
+    return 0;
+}
+
+// Runs Program to its end with its output thrown away; false when it failed.
+bool RunToEnd(const QString &program, const QStringList &arguments)
+{
+    QProcess child;
+    child.setStandardOutputFile(QProcess::nullDevice());
+    child.start(program, arguments);
+    return child.waitForFinished(120000) && child.exitStatus() == QProcess::NormalExit && child.exitCode() == 0;
 }
 
 void RegisterExportFigures()
@@ -494,7 +490,7 @@ void RegisterExportFigures()
         return [program, options](State &state) {
             const QStringList arguments = options + SampleReplies(ExportReplies);
             for (auto _ : state)
-                if (RunForPeak(program, arguments) < 0)
+                if (!RunToEnd(program, arguments))
                     state.SkipWithError("the program failed");
         };
     };
@@ -507,16 +503,17 @@ void RegisterExportFigures()
           3, 3);
 }
 
-// The least peak of three runs of "vxtool export --csv" over Count replies.
+// The least peak of three runs of the export of Count replies, in kilobytes.
 long ExportPeak(int count)
 {
     long least = -1;
     for (int run = 0; run < 3; ++run) {
-        const long peak =
-            RunForPeak(QStringLiteral(VX_VXTOOL_PATH),
-                       QStringList{ QStringLiteral("export"), QStringLiteral("--csv") } + SampleReplies(count));
-        if (peak < 0)
+        QProcess child;
+        child.start(QCoreApplication::applicationFilePath(),
+                    { QStringLiteral("--export-peak"), QString::number(count) });
+        if (!child.waitForFinished(120000) || child.exitCode() != 0)
             return -1;
+        const long peak = child.readAllStandardOutput().trimmed().toLong();
         least = least < 0 ? peak : std::min(least, peak);
     }
     return least;
@@ -743,6 +740,8 @@ int main(int argc, char **argv)
         return PeakRss(args[2], args[3]);
     if (args.size() > 1 && args[1] == QLatin1String("--values-loop"))
         return ValuesLoop(args.mid(2));
+    if (args.size() > 1 && args[1] == QLatin1String("--export-peak"))
+        return ExportPeakChild(args.mid(2));
 
     const TOptions options = ParseOptions(args);
     TFixture f;

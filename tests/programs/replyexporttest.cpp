@@ -150,6 +150,25 @@ TEST_F(ReplyExportTest, OutputFileAndByteOrderMark)
         EXPECT_EQ(Tool(usage).status, 1) << usage.join(' ').toStdString();
 }
 
+// Of two values with one name (without regard to case) the first counts, and
+// a name a later file adds goes after the name it follows there.
+TEST_F(ReplyExportTest, RepeatedAndNewNames)
+{
+    const QString first = dir.filePath("first.xml"), second = dir.filePath("second.xml");
+    WriteFileBytes(first,
+                   "<VxForm><Information><Title>T</Title></Information><Reply>"
+                   "<A><Text>1</Text></A><a><Text>2</Text></a><C><Text>3</Text></C></Reply></VxForm>");
+    WriteFileBytes(second,
+                   "<VxForm><Information><Title>T</Title></Information><Reply>"
+                   "<A><Text>4</Text></A><B><Text>5</Text></B><c><Text>6</Text></c></Reply></VxForm>");
+    const ProgramRun run = Tool({ "export", first, second, first });
+    EXPECT_EQ(run.status, 0) << run.err.toStdString();
+    const QByteArray fixed = ",T,,,,,";
+    EXPECT_EQ(run.out,
+              "File,Title,ID,LastSaved,LastMailed,LastFTPSend,A,B,C\r\n" + first.toUtf8() + fixed + "1,,3\r\n"
+                  + second.toUtf8() + fixed + "4,5,6\r\n" + first.toUtf8() + fixed + "1,,3\r\n");
+}
+
 // A reply of the sample that says it is of another form.
 QString ForeignReply(const QString &reply, const QString &folder)
 {
