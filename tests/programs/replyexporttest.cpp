@@ -161,12 +161,12 @@ TEST_F(ReplyExportTest, RepeatedAndNewNames)
     WriteFileBytes(second,
                    "<VxForm><Information><Title>T</Title></Information><Reply>"
                    "<A><Text>4</Text></A><B><Text>5</Text></B><c><Text>6</Text></c></Reply></VxForm>");
-    const ProgramRun run = Tool({ "export", first, second, first });
+    const ProgramRun run = Tool({ "export", first, first, second });
     EXPECT_EQ(run.status, 0) << run.err.toStdString();
     const QByteArray fixed = ",T,,,,,";
     EXPECT_EQ(run.out,
               "File,Title,ID,LastSaved,LastMailed,LastFTPSend,A,B,C\r\n" + first.toUtf8() + fixed + "1,,3\r\n"
-                  + second.toUtf8() + fixed + "4,5,6\r\n" + first.toUtf8() + fixed + "1,,3\r\n");
+                  + first.toUtf8() + fixed + "1,,3\r\n" + second.toUtf8() + fixed + "4,5,6\r\n");
 }
 
 // A reply of the sample that says it is of another form.
