@@ -510,7 +510,7 @@ long ExportPeak(int count)
     for (int run = 0; run < 3; ++run) {
         QProcess child;
         child.start(QCoreApplication::applicationFilePath(),
-                    { QStringLiteral("--export-peak"), QString::number(count) });
+                    QStringList{ QStringLiteral("--export-peak") } + SampleReplies(count));
         if (!child.waitForFinished(120000) || child.exitCode() != 0)
             return -1;
         const long peak = child.readAllStandardOutput().trimmed().toLong();

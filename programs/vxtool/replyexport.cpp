@@ -7,6 +7,8 @@
 #include <QSaveFile>
 #include <QTemporaryFile>
 
+#include <malloc.h>
+
 #include <new>
 #include <optional>
 
@@ -184,6 +186,8 @@ constexpr int SomeSkipped = 1;
 constexpr int UsageError = 1;
 constexpr int OutputError = 2;
 constexpr int FormError = 2;
+
+constexpr int TrimThreshold = 32 * 1024 * 1024;
 
 struct TOptions
 {
@@ -512,6 +516,12 @@ int Run(const QStringList &arguments, QTextStream &out, QTextStream &err)
             return FormError;
         }
     }
+
+    // Each file's buffers and document are made and freed in turn. By default
+    // the C library gives the freed top of the heap back to the system after
+    // every file and asks for it again for the next, which took a third of
+    // the export's time; the peak stays that of the largest file either way.
+    mallopt(M_TRIM_THRESHOLD, TrimThreshold);
 
     TReplySpool spool(std::move(form));
     int skipped = 0;
