@@ -28,6 +28,7 @@
 #include "core/vxframe.h"
 #include "elements/elementclasses.h"
 #include "htmlpage.h"
+#include "toolcommands.h"
 #include "xml/xmldocument.h"
 #include "xml/xmlvalues.h"
 
@@ -417,6 +418,108 @@ void RegisterFirstFrameFigures(const TPrograms &programs)
     Timed(benchmark::RegisterBenchmark("firstframe/quiloader", Launch(programs.uiWindow, { programs.uiName })), 5, 3);
 }
 
+// export: "vxtool export --csv" of the sample's replies against reading the
+// same files with "vxtool values", one after the other in one process.
+constexpr int ExportReplies = 2000;
+constexpr int ExportRepliesFew = 200;
+
+// Count copies of the sample's compressed reply in a folder that lives as
+// long as the process; the first call makes them.
+QStringList SampleReplies(int count)
+{
+    static QTemporaryDir folder;
+    static QStringList files;
+    if (files.isEmpty()) {
+        const QString first = folder.filePath(QStringLiteral("reply0000.vxr"));
+        TVxFrame frame;
+        frame.LoadFromFile(QStringLiteral(VX_SOURCE_DIR "/samples/sample.vxf"));
+        frame.SaveToFile(first, ffValues | ffInformation);
+        files.append(first);
+        for (int i = 1; i < ExportReplies; ++i) {
+            files.append(folder.filePath(QStringLiteral("reply%1.vxr").arg(i, 4, 10, QLatin1Char('0'))));
+            QFile::copy(first, files.last());
+        }
+    }
+    return files.mid(0, count);
+}
+
+// Child mode of the baseline: "vxtool values" of each file in turn, in this
+// one process, its output thrown away.
+int ValuesLoop(const QStringList &files)
+{
+    QFile null(QProcess::nullDevice());
+    if (!null.open(QIODevice::WriteOnly))
+        return 2;
+    QTextStream out(&null);
+    QTextStream err(stderr);
+    for (const QString &file : files)
+        if (ToolCommands::Run({ QStringLiteral("values"), file }, out, err) != ToolCommands::Success)
+            return 3;
+    return 0;
+}
+
+// Child mode of the memory figure: "vxtool export --csv" of Files, run by
+// the tool's own code in this process, which then prints its peak resident
+// memory. The kernel's count of a child's peak (wait4) would start from the
+// parent's pages.
+int ExportPeakChild(const QStringList &files)
+{
+    QFile null(QProcess::nullDevice());
+    if (!null.open(QIODevice::WriteOnly))
+        return 2;
+    QTextStream out(&null);
+    QTextStream err(stderr);
+    if (ToolCommands::Run(QStringList{ QStringLiteral("export"), QStringLiteral("--csv") } + files, out, err)
+        != ToolCommands::Success)
+        return 3;
+    std::printf("%ld\n", StatusKilobytes("VmHWM:"));
+    return 0;
+}
+
+// Runs Program to its end with its output thrown away; false when it failed.
+bool RunToEnd(const QString &program, const QStringList &arguments)
+{
+    QProcess child;
+    child.setStandardOutputFile(QProcess::nullDevice());
+    child.start(program, arguments);
+    return child.waitForFinished(120000) && child.exitStatus() == QProcess::NormalExit && child.exitCode() == 0;
+}
+
+void RegisterExportFigures()
+{
+    auto run = [](QString program, QStringList options) {
+        return [program, options](State &state) {
+            const QStringList arguments = options + SampleReplies(ExportReplies);
+            for (auto _ : state)
+                if (!RunToEnd(program, arguments))
+                    state.SkipWithError("the program failed");
+        };
+    };
+    Timed(benchmark::RegisterBenchmark(
+              "export/vxtool-csv",
+              run(QStringLiteral(VX_VXTOOL_PATH), { QStringLiteral("export"), QStringLiteral("--csv") })),
+          3, 3);
+    Timed(benchmark::RegisterBenchmark(
+              "export/values-loop", run(QCoreApplication::applicationFilePath(), { QStringLiteral("--values-loop") })),
+          3, 3);
+}
+
+// The least peak of three runs of the export of Count replies, in kilobytes.
+long ExportPeak(int count)
+{
+    long least = -1;
+    for (int run = 0; run < 3; ++run) {
+        QProcess child;
+        child.start(QCoreApplication::applicationFilePath(),
+                    QStringList{ QStringLiteral("--export-peak") } + SampleReplies(count));
+        if (!child.waitForFinished(120000) || child.exitCode() != 0)
+            return -1;
+        const long peak = child.readAllStandardOutput().trimmed().toLong();
+        least = least < 0 ? peak : std::min(least, peak);
+    }
+    return least;
+}
+
 void RegisterFigures(TFixture &f, const TPrograms &programs)
 {
     RegisterLoadFigures(f);
@@ -427,6 +530,7 @@ void RegisterFigures(TFixture &f, const TPrograms &programs)
     RegisterBinaryFigures(f);
     RegisterStartupFigures(programs);
     RegisterFirstFrameFigures(programs);
+    RegisterExportFigures();
     RegisterDesignFigures(f.compressed, f.ui);
 }
 
@@ -437,6 +541,27 @@ struct TFigure
     double target; // 0: reported, no target
     QString extra;
 };
+
+// The export figures: its time against the baseline's, and its peak memory
+// at 2,000 replies against 200.
+void AppendExportFigures(std::vector<TFigure> &figures, std::map<std::string, double> &seconds)
+{
+    const double exportSeconds = seconds["export/vxtool-csv"];
+    const double valuesSeconds = seconds["export/values-loop"];
+    figures.push_back({ "export", valuesSeconds > 0 ? exportSeconds / valuesSeconds : 0.0, 1.2,
+                        QStringLiteral("%1 ms against %2 ms (%3 replies: export --csv against values in a loop)")
+                            .arg(exportSeconds * 1e3, 0, 'f', 1)
+                            .arg(valuesSeconds * 1e3, 0, 'f', 1)
+                            .arg(ExportReplies) });
+    const long many = ExportPeak(ExportReplies);
+    const long few = ExportPeak(ExportRepliesFew);
+    figures.push_back({ "exportmem", few > 0 && many > 0 ? double(many) / double(few) : 0.0, 1.1,
+                        QStringLiteral("%1 MB against %2 MB peak (%3 against %4 replies)")
+                            .arg(many / 1024.0, 0, 'f', 1)
+                            .arg(few / 1024.0, 0, 'f', 1)
+                            .arg(ExportReplies)
+                            .arg(ExportRepliesFew) });
+}
 
 // The command line of a run: --group NAME runs one group's benchmarks as a
 // child; other arguments go to Google Benchmark in each child.
@@ -517,7 +642,8 @@ int RunGroup(TFixture &f, const TPrograms &programs, const QString &group, int a
 // children's times are gathered into Reporter.
 void RunGroupsInChildren(const QStringList &passedOn, TCapturingReporter &reporter)
 {
-    for (const char *name : { "load", "file", "save", "binary", "startup", "firstframe", "scaling", "htmwiz", "design" }) {
+    for (const char *name :
+         { "load", "file", "save", "binary", "startup", "firstframe", "scaling", "htmwiz", "export", "design" }) {
         QProcess child;
         child.setProcessChannelMode(QProcess::ForwardedErrorChannel);
         child.start(QCoreApplication::applicationFilePath(),
@@ -561,7 +687,7 @@ int ReportFigures(std::map<std::string, double> &seconds, const TFixture &f, con
             .arg(seconds[mine] * 1e3, 0, 'f', 1)
             .arg(seconds[baseline] * 1e3, 0, 'f', 1);
     };
-    const TFigure figures[] = {
+    std::vector<TFigure> figures = {
         { "load", ratio("load/vx", "load/quiloader"), 1.0, times("load/vx", "load/quiloader") },
         { "file", ratio("file/vx", "file/zlib+pugixml"), 1.5, times("file/vx", "file/zlib+pugixml") },
         { "htmwiz", ratio("htmwiz/page", "htmwiz/readable-save"), 2.0,
@@ -599,6 +725,7 @@ int ReportFigures(std::map<std::string, double> &seconds, const TFixture &f, con
               .arg(wholeVx / 1024.0, 0, 'f', 1)
               .arg(wholeUi / 1024.0, 0, 'f', 1) },
     };
+    AppendExportFigures(figures, seconds);
     std::printf("\n");
     bool missed = false;
     for (const TFigure &figure : figures) {
@@ -623,6 +750,10 @@ int main(int argc, char **argv)
     const QStringList args = app.arguments();
     if (args.size() == 4 && args[1] == QLatin1String("--peak-rss"))
         return PeakRss(args[2], args[3]);
+    if (args.size() > 1 && args[1] == QLatin1String("--values-loop"))
+        return ValuesLoop(args.mid(2));
+    if (args.size() > 1 && args[1] == QLatin1String("--export-peak"))
+        return ExportPeakChild(args.mid(2));
 
     const TOptions options = ParseOptions(args);
     TFixture f;

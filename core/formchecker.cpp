@@ -1,7 +1,6 @@
 #include "core/formchecker.h"
 
 #include <QHash>
-#include <QSet>
 
 #include "base/taborder.h"
 #include "controls/verifybutton.h"
@@ -55,8 +54,6 @@ class TFormCheck
 public:
     explicit TFormCheck(const TVxFrame &frame) : m_frame(frame)
     {
-        for (int i = 0; i < frame.PageCount(); ++i)
-            m_pageIndex.insert(frame.Page(i), i);
         for (const TXMLLink *link : frame.Links())
             m_elements.append(link);
     }
@@ -72,7 +69,6 @@ public:
         }
         CheckOverlaps();
         CheckTabOrder();
-        CheckPagesReached();
         return m_findings;
     }
 
@@ -207,48 +203,7 @@ private:
         }
     }
 
-    // The pages an element leads to when clicked.
-    QList<int> Targets(const QWidget *element) const
-    {
-        if (IsAnyClass(element, { "TVxPageList", "TVxTabRow" })) {
-            QList<int> all;
-            for (int i = 0; i < m_frame.PageCount(); ++i)
-                all.append(i);
-            return all;
-        }
-        if (IsAnyClass(element, { "TVxNavButton", "TVxCaption", "TVxImage" }))
-            return { element->property("PageIndex").toInt() };
-        return {};
-    }
-
-    void CheckPagesReached()
-    {
-        if (TFormInfo::BoolValue(m_frame.Info, QString::fromLatin1(ShowPageMenuName), true) || m_frame.PageCount() < 2)
-            return;
-        // Floating elements are on every page; the first page is where the form opens.
-        QSet<int> reached{ 0 };
-        QList<int> toVisit{ 0 };
-        while (!toVisit.isEmpty()) {
-            const int index = toVisit.takeLast();
-            for (const TXMLLink *link : std::as_const(m_elements)) {
-                if (!link->DoFloat && m_pageIndex.value(PageOf(link->Element()), -1) != index)
-                    continue;
-                for (const int target : Targets(link->Element()))
-                    if (target >= 0 && target < m_frame.PageCount() && !reached.contains(target)) {
-                        reached.insert(target);
-                        toVisit.append(target);
-                    }
-            }
-        }
-        for (int i = 0; i < m_frame.PageCount(); ++i)
-            if (!reached.contains(i))
-                Add(m_frame.Page(i), nullptr,
-                    QStringLiteral("no page list, tab row, navigation button, linked caption or image leads here, "
-                                   "and the page menu is hidden"));
-    }
-
     const TVxFrame &m_frame;
-    QHash<const TWinPage *, int> m_pageIndex;
     QList<const TXMLLink *> m_elements;
     QList<TFormFinding> m_findings;
 };

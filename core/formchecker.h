@@ -20,14 +20,12 @@ struct TFormFinding
 // Looks through a loaded form for what the designer lets pass but the viewer
 // trips over: validation elements bound to nothing or to the wrong element,
 // elements off their page, overlapping inputs, tab order clashes and gaps,
-// pages nothing leads to when the page menu is hidden, delivery that cannot
-// work, an expiry date already past, and names that differ only in case.
+// delivery that cannot work, an expiry date already past, and names that
+// differ only in case. Every page can be reached: the frame's page menu is
+// always there.
 QList<TFormFinding> CheckForm(const TVxFrame &frame);
 
 // Element names of a form document that differ only in case: the frame
 // refuses to load such a form, so they are found in the document itself.
 class TXmlDocument;
 QList<TFormFinding> CheckElementNames(const TXmlDocument &document);
-
-// The information line by which a form hides its page menu ("False").
-inline constexpr const char *ShowPageMenuName = "ShowPageMenu";

@@ -1,19 +1,15 @@
 #include "codewizard.h"
 
 #include <QDir>
-#include <QEventLoop>
 #include <QFile>
 #include <QFileInfo>
 #include <QSaveFile>
-#include <QTimer>
 
-#include "base/dialogs.h"
 #include "base/vxerror.h"
-#include "core/forminfo.h"
 #include "core/vxframe.h"
 #include "formfields.h"
 #include "pythonprogram.h"
-#include "xml/xmldocument.h"
+#include "replyform.h"
 
 namespace CodeWizard {
 
@@ -26,34 +22,6 @@ const char *const Usage = "Usage: vxcodewiz FORM [OUT.py]\n"
                           "  into CSV rows as \"vxtool export --csv\" does. OUT.py defaults to the\n"
                           "  form's name with the extension .py; a file there that vxcodewiz did not\n"
                           "  write is left alone.\n";
-
-// The frame's message boxes go to standard error; nothing blocks.
-class StderrDialogs
-{
-public:
-    explicit StderrDialogs(QTextStream &err)
-    {
-        auto provider = std::make_unique<ScriptedDialogProvider>();
-        m_provider = provider.get();
-        m_provider->OnShown = [&err](const ScriptedDialogProvider::Shown &shown) { err << shown.text << Qt::endl; };
-        m_previous = SetDialogProvider(std::move(provider));
-    }
-    ~StderrDialogs() { SetDialogProvider(std::move(m_previous)); }
-
-    bool CannotReadShown() const { return m_provider->WasShown(QString::fromLatin1(TFormInfo::CannotReadMessage)); }
-
-private:
-    ScriptedDialogProvider *m_provider;
-    std::unique_ptr<DialogProvider> m_previous;
-};
-
-// Lets the frame's end-of-load message run, as after the event that loaded it.
-void RunDeferredCalls()
-{
-    QEventLoop loop;
-    QTimer::singleShot(0, &loop, &QEventLoop::quit);
-    loop.exec();
-}
 
 QString DefaultOutput(const QString &form)
 {
@@ -102,21 +70,14 @@ int Run(const QStringList &arguments, QTextStream &out, QTextStream &err)
         return UsageError;
     }
 
-    StderrDialogs dialogs(err);
     TVxFrame frame;
-    QString fileId;
-    // Outside the designer the frame gives a form without an ID one of its
-    // own; the program is for the form as distributed.
-    frame.OnReadXml = [&fileId](TVxFrame *, TXmlDocument &document) {
-        fileId = document.Root().Find("Information").Find("ID").Text();
-    };
     try {
-        frame.LoadFromFile(form);
-        RunDeferredCalls();
-        if (dialogs.CannotReadShown())
-            return CannotRead;
+        // The program is for the form as distributed: the ID its file holds.
+        const QString fileId = LoadDistributedForm(frame, form, err);
         const TFormFields fields = TFormFields::FromFrame(frame, fileId);
         WriteProgram(output, PythonProgram(fields, QFileInfo(output).fileName()));
+    } catch (const EPartlyRead &) {
+        return CannotRead;
     } catch (const EVxError &error) {
         err << error.Message() << Qt::endl;
         return LoadSaveError;

@@ -4,6 +4,7 @@
 #include "controls/winpages.h"
 #include "core/vxframe.h"
 #include "core/xmllink.h"
+#include "replyform.h"
 
 namespace {
 
@@ -40,11 +41,8 @@ TFormFields TFormFields::FromFrame(const TVxFrame &frame, const QString &fileId)
     TFormFields form;
     form.title = frame.Info.ValueOf(QStringLiteral("Title"));
     form.id = fileId;
-    // The frame writes the values of its elements in the order of its links,
-    // which a loaded form has page by page: the order of every reply.
-    for (const TXMLLink *link : frame.Links()) {
-        if (!link->WritesValues)
-            continue;
+    // In the order of the columns of "vxtool export --form".
+    for (const TXMLLink *link : ValueLinksInTabOrder(frame)) {
         const QWidget *element = link->Element();
         form.fields.append({ element->objectName(),
                              QString::fromLatin1(element->metaObject()->className()),

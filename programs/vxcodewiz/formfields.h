@@ -7,9 +7,9 @@
 class TVxFrame;
 class TVerifyButton;
 
-// What the code wizard needs to know of a form: its identity and, in the
-// order its replies list them, the elements that have a value, each with the
-// rules of the validation elements bound to it.
+// What the code wizard needs to know of a form: its identity and, in its page
+// and tab order, the elements that have a value, each with the rules of the
+// validation elements bound to it.
 struct TFormFields
 {
     struct TRule

@@ -101,7 +101,7 @@ QString PythonString(const QString &text)
 
 QString PythonProgram(const TFormFields &form, const QString &scriptName)
 {
-    QString fields, checks, elements;
+    QString fields, checks, elements, columns;
     for (const TFormFields::TField &field : form.fields) {
         QStringList notes{ field.className + QStringLiteral(" on page ") + PythonString(field.page) };
         for (const TFormFields::TRule &rule : field.rules) {
@@ -113,6 +113,7 @@ QString PythonProgram(const TFormFields &form, const QString &scriptName)
         elements += QStringLiteral("    %1: (%2, %3),\n")
                         .arg(PythonString(field.name.toLower()), PythonString(AttributeName(field.name)),
                              PythonString(field.className));
+        columns += QStringLiteral("    %1,\n").arg(PythonString(field.name));
     }
     const QString madeFor = QString::fromLatin1(MadeByMarker).mid(2) + PythonString(form.title)
         + (form.id.isEmpty() ? QStringLiteral(" (no ID: its replies are told by their Title).")
@@ -127,6 +128,7 @@ QString PythonProgram(const TFormFields &form, const QString &scriptName)
         { QStringLiteral("FIELDS"), fields },
         { QStringLiteral("CHECKS"), checks },
         { QStringLiteral("ELEMENTS"), elements },
+        { QStringLiteral("COLUMNS"), columns },
     };
     const QString text = Template();
     static const QRegularExpression placeholder(QStringLiteral("\\{\\{([A-Z_]+)\\}\\}(\\n?)"));

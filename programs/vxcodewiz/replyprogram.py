@@ -6,9 +6,9 @@ Usage: python3 {{SCRIPT}} [--bom] [-o OUT.csv] REPLY...
 
 Reads the files the form's delivery buttons write, of every kind (.vxf, .vxr,
 .xml, .txt, compressed or not), and writes one CSV row per reply, the same
-bytes as "vxtool export --csv": the file, the form's Title and ID, the
-LastSaved, LastMailed and LastFTPSend stamps, then one column per element
-with a value. --bom starts the text with a byte-order mark for spreadsheets.
+bytes as "vxtool export --csv --form" with this form: the file, the form's
+Title and ID, the LastSaved, LastMailed and LastFTPSend stamps, then one
+column per element with a value, in the form's page and tab order. --bom starts the text with a byte-order mark for spreadsheets.
 A file that cannot be read, or that is the reply of another form, is named on
 standard error and skipped; the exit status is then 1.
 
@@ -65,6 +65,12 @@ class Reply:
 ELEMENTS = {
 {{ELEMENTS}}
 }
+
+# The form's elements with a value in its page and tab order: the first
+# columns, whether or not a reply has a value for them.
+COLUMNS = [
+{{COLUMNS}}
+]
 
 
 # --- Validation rules of the form's validation elements ---------------------
@@ -315,8 +321,8 @@ def expect_this_form(reply: Reply):
 
 def merge_columns(columns: List[str], names: List[str]):
     """Adds the names not yet among the columns (compared without case), each
-    right after the name it follows in the file, so the columns keep the
-    form's order although a text reply leaves out empty values."""
+    right after the name it follows in the file: an element the form lacks
+    (a reply of an earlier edition) keeps its place among its neighbours."""
     at = 0
     for name in names:
         index = next((i for i, column in enumerate(columns) if column.lower() == name.lower()), -1)
@@ -357,7 +363,7 @@ def main(arguments: List[str]) -> int:
         print(__doc__, file=sys.stderr)
         return 1
 
-    replies, columns, skipped = [], [], 0
+    replies, columns, skipped = [], list(COLUMNS), 0
     for path in files:
         try:
             reply = read_reply(path)

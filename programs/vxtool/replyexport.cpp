@@ -7,10 +7,15 @@
 #include <QSaveFile>
 #include <QTemporaryFile>
 
+#include <malloc.h>
+
 #include <new>
+#include <optional>
 
 #include "base/vxerror.h"
+#include "core/vxframe.h"
 #include "replyfile.h"
+#include "replyform.h"
 #include "xml/xmldocument.h"
 
 namespace {
@@ -97,63 +102,72 @@ TReplyRecord TReplyRecord::Read(const QString &fileName)
     record.lastSaved = info.Find("LastSaved").Text();
     record.lastMailed = info.Find("LastMailed").Text();
     record.lastFtpSend = info.Find("LastFTPSend").Text();
-    for (const TXmlNode &element : root.Find("Reply").Children()) {
-        const QString name = element.Name();
-        // Of two same-named elements the first counts, as everywhere in a form.
-        const bool seen = std::any_of(record.values.cbegin(), record.values.cend(), [&name](const auto &value) {
-            return value.first.compare(name, Qt::CaseInsensitive) == 0;
-        });
-        if (!seen)
-            record.values.append({ name, TReplyValue::FromNode(element) });
-    }
+    for (const TXmlNode &element : root.Find("Reply").Children())
+        record.values.append({ element.Name(), TReplyValue::FromNode(element) });
     return record;
 }
 
-int TReplyColumns::IndexOf(const QString &name) const
+TReplyColumns::TReplyColumns(const QStringList &formColumns)
 {
-    for (int i = 0; i < m_names.size(); ++i)
-        if (m_names[i].compare(name, Qt::CaseInsensitive) == 0)
-            return i;
-    return -1;
+    TReplyRecord form;
+    for (const QString &name : formColumns)
+        form.values.append({ name, TReplyValue() });
+    MergeNames(form);
 }
 
-void TReplyColumns::Merge(const TReplyRecord &record)
+QList<int> TReplyColumns::Merge(const TReplyRecord &record)
 {
-    int insertAt = 0;
+    const bool same = record.values.size() == m_lastNames.size()
+        && std::equal(record.values.cbegin(), record.values.cend(), m_lastNames.cbegin(),
+                      [](const auto &value, const QString &name) { return value.first == name; });
+    if (same)
+        return m_lastNumbers;
+    m_lastNumbers = MergeNames(record);
+    m_lastNames.clear();
+    for (const auto &value : record.values)
+        m_lastNames.append(value.first);
+    return m_lastNumbers;
+}
+
+QList<int> TReplyColumns::MergeNames(const TReplyRecord &record)
+{
+    QList<int> numbers;
+    numbers.reserve(record.values.size());
+    qsizetype insertAt = 0;
     for (const auto &value : record.values) {
-        const int index = IndexOf(value.first);
-        if (index >= 0) {
-            insertAt = index + 1;
+        const QString key = value.first.toCaseFolded();
+        int number = m_numbers.value(key, -1);
+        if (number >= 0 && numbers.contains(number)) {
+            numbers.append(-1);
             continue;
         }
-        m_names.insert(insertAt, value.first);
-        ++insertAt;
+        if (number >= 0) {
+            insertAt = m_order.indexOf(number) + 1;
+        } else {
+            number = int(m_names.size());
+            m_names.append(value.first);
+            m_numbers.insert(key, number);
+            m_order.insert(insertAt++, number);
+        }
+        numbers.append(number);
     }
+    return numbers;
 }
 
-static QDataStream &operator<<(QDataStream &stream, const TReplyRecord &record)
+QStringList TReplyColumns::Names() const
 {
-    stream << record.fileName << record.title << record.id << record.lastSaved << record.lastMailed
-           << record.lastFtpSend << qint32(record.values.size());
-    for (const auto &[name, value] : record.values)
-        stream << name << qint32(value.kind) << value.text << value.rows;
-    return stream;
+    QStringList names;
+    for (const int number : m_order)
+        names.append(m_names[number]);
+    return names;
 }
 
-static QDataStream &operator>>(QDataStream &stream, TReplyRecord &record)
+QList<int> TReplyColumns::Places() const
 {
-    qint32 count = 0;
-    stream >> record.fileName >> record.title >> record.id >> record.lastSaved >> record.lastMailed
-        >> record.lastFtpSend >> count;
-    record.values.clear();
-    for (qint32 i = 0; i < count && stream.status() == QDataStream::Ok; ++i) {
-        std::pair<QString, TReplyValue> entry;
-        qint32 kind = 0;
-        stream >> entry.first >> kind >> entry.second.text >> entry.second.rows;
-        entry.second.kind = TReplyValue::TKind(kind);
-        record.values.append(std::move(entry));
-    }
-    return stream;
+    QList<int> places(m_order.size());
+    for (int place = 0; place < m_order.size(); ++place)
+        places[m_order[place]] = place;
+    return places;
 }
 
 namespace ReplyExport {
@@ -171,12 +185,16 @@ constexpr int Exported = 0;
 constexpr int SomeSkipped = 1;
 constexpr int UsageError = 1;
 constexpr int OutputError = 2;
+constexpr int FormError = 2;
+
+constexpr int TrimThreshold = 32 * 1024 * 1024;
 
 struct TOptions
 {
     bool json = false;
     bool byteOrderMark = false;
     QString outputFile;
+    QString formFile;
     QStringList files;
 };
 
@@ -198,11 +216,16 @@ TOptions ParseOptions(const QStringList &arguments)
             options.byteOrderMark = true;
         else if (argument == QLatin1String("-o") && i + 1 < arguments.size())
             options.outputFile = arguments[++i];
+        else if (argument == QLatin1String("--form") && i + 1 < arguments.size())
+            options.formFile = arguments[++i];
         else
             throw EUsage(QStringLiteral("export: unknown option %1").arg(argument));
     }
     if (options.files.isEmpty())
         throw EUsage(QStringLiteral("export: no reply files given"));
+    const TFileKind formKind = KindOf(options.formFile);
+    if (!options.formFile.isEmpty() && formKind != TFileKind::Form && formKind != TFileKind::Template)
+        throw EUsage(QStringLiteral("export: not a form or template (.vxf, .~vxf or .vxt): %1").arg(options.formFile));
     return options;
 }
 
@@ -241,45 +264,98 @@ QJsonValue JsonValue(const TReplyValue &value)
     return value.text;
 }
 
-// Writes the rows of the records in the spool in one format.
-class TRowWriter
-{
-public:
-    virtual ~TRowWriter() = default;
-    virtual void Begin(const QStringList &columns) = 0;
-    virtual void Row(const TReplyRecord &record) = 0;
-    virtual void End() = 0;
-};
-
 QStringList FixedFields(const TReplyRecord &record)
 {
     return { record.fileName, record.title, record.id, record.lastSaved, record.lastMailed, record.lastFtpSend };
 }
 
-// The record's values in column order; null where the file has none.
-QList<const TReplyValue *> ValuesByColumn(const TReplyRecord &record, const TReplyColumns &columns)
+// A record as the spool keeps it: the fixed fields and each value by its
+// column number.
+struct TSpooledRow
 {
-    QList<const TReplyValue *> values(columns.Names().size(), nullptr);
-    for (const auto &[name, value] : record.values)
-        values[columns.IndexOf(name)] = &value;
-    return values;
+    QStringList fixed;
+    QList<std::pair<int, TReplyValue>> values;
+};
+
+// Only a grid's value needs its rows apart from its text.
+void Spool(QDataStream &stream, const TReplyRecord &record, const QList<int> &numbers)
+{
+    stream << FixedFields(record)
+           << qint32(std::count_if(numbers.cbegin(), numbers.cend(), [](int n) { return n >= 0; }));
+    for (qsizetype i = 0; i < record.values.size(); ++i) {
+        if (numbers[i] < 0)
+            continue;
+        const TReplyValue &value = record.values[i].second;
+        stream << qint32(numbers[i]) << qint32(value.kind) << value.text;
+        if (value.kind == TReplyValue::TKind::Grid)
+            stream << value.rows;
+    }
 }
+
+void Unspool(QDataStream &stream, TSpooledRow &row)
+{
+    qint32 count = 0;
+    stream >> row.fixed >> count;
+    row.values.clear();
+    for (qint32 i = 0; i < count && stream.status() == QDataStream::Ok; ++i) {
+        qint32 number = 0, kind = 0;
+        TReplyValue value;
+        stream >> number >> kind >> value.text;
+        value.kind = TReplyValue::TKind(kind);
+        if (value.kind == TReplyValue::TKind::Grid)
+            stream >> value.rows;
+        row.values.append({ number, std::move(value) });
+    }
+}
+
+// Writes the rows of the records in the spool in one format.
+class TRowWriter
+{
+public:
+    virtual ~TRowWriter() = default;
+    // Places: each column number's place among Columns.
+    void Begin(const QStringList &columns, const QList<int> &places)
+    {
+        m_columns = columns;
+        m_places = places;
+        Header();
+    }
+    virtual void Row(const TSpooledRow &row) = 0;
+    virtual void End() = 0;
+
+protected:
+    virtual void Header() = 0;
+
+    // The row's values in column order; null where the file has none.
+    QList<const TReplyValue *> ValuesByColumn(const TSpooledRow &row) const
+    {
+        QList<const TReplyValue *> values(m_columns.size(), nullptr);
+        for (const auto &[number, value] : row.values)
+            values[m_places[number]] = &value;
+        return values;
+    }
+
+    QStringList m_columns;
+
+private:
+    QList<int> m_places;
+};
 
 class TCsvWriter : public TRowWriter
 {
 public:
-    TCsvWriter(QTextStream &out, const TReplyColumns &columns) : m_out(out), m_columns(columns) { }
-    void Begin(const QStringList &columns) override { WriteLine(HeaderNames() + columns); }
-    void Row(const TReplyRecord &record) override
+    explicit TCsvWriter(QTextStream &out) : m_out(out) { }
+    void Row(const TSpooledRow &row) override
     {
-        QStringList fields = FixedFields(record);
-        for (const TReplyValue *value : ValuesByColumn(record, m_columns))
+        QStringList fields = row.fixed;
+        for (const TReplyValue *value : ValuesByColumn(row))
             fields.append(value ? value->text : QString());
         WriteLine(fields);
     }
     void End() override { }
 
 private:
+    void Header() override { WriteLine(HeaderNames() + m_columns); }
     void WriteLine(const QStringList &fields)
     {
         for (int i = 0; i < fields.size(); ++i)
@@ -288,33 +364,31 @@ private:
     }
 
     QTextStream &m_out;
-    const TReplyColumns &m_columns;
 };
 
 class TJsonWriter : public TRowWriter
 {
 public:
-    TJsonWriter(QTextStream &out, const TReplyColumns &columns) : m_out(out), m_columns(columns) { }
-    void Begin(const QStringList &) override { m_out << "["; }
-    void Row(const TReplyRecord &record) override
+    explicit TJsonWriter(QTextStream &out) : m_out(out) { }
+    void Row(const TSpooledRow &row) override
     {
         m_out << (m_first ? "\n{" : ",\n{");
         m_first = false;
-        const QStringList fixed = FixedFields(record);
-        for (int i = 0; i < fixed.size(); ++i)
-            m_out << JsonText(HeaderNames()[i]) << ':' << JsonText(fixed[i]) << ',';
+        for (int i = 0; i < row.fixed.size(); ++i)
+            m_out << JsonText(HeaderNames().value(i)) << ':' << JsonText(row.fixed[i]) << ',';
         m_out << "\"Values\":{";
-        const QList<const TReplyValue *> values = ValuesByColumn(record, m_columns);
+        const QList<const TReplyValue *> values = ValuesByColumn(row);
         for (int i = 0; i < values.size(); ++i)
-            m_out << (i ? "," : "") << JsonText(m_columns.Names()[i]) << ':'
+            m_out << (i ? "," : "") << JsonText(m_columns[i]) << ':'
                   << JsonText(values[i] ? JsonValue(*values[i]) : QJsonValue(QJsonValue::Null));
         m_out << "}}";
     }
     void End() override { m_out << "\n]\n"; }
 
 private:
+    void Header() override { m_out << "["; }
+
     QTextStream &m_out;
-    const TReplyColumns &m_columns;
     bool m_first = true;
 };
 
@@ -324,11 +398,16 @@ private:
 class TReplySpool
 {
 public:
-    TReplySpool()
+    // Form, when known, takes only its own replies and orders the columns.
+    explicit TReplySpool(std::optional<TReplyForm> form) : m_form(std::move(form))
     {
+        if (m_form)
+            m_columns = TReplyColumns(m_form->columns);
         if (!m_file.open())
             throw EVxError(QStringLiteral("Cannot create a temporary file: %1").arg(m_file.errorString()));
         m_stream.setDevice(&m_file);
+        // Read back on this machine only: its own byte order copies strings as they are.
+        m_stream.setByteOrder(QDataStream::ByteOrder(QSysInfo::ByteOrder));
     }
 
     // False, with the reason on Err, for a file that cannot be read.
@@ -336,8 +415,9 @@ public:
     {
         try {
             const TReplyRecord record = TReplyRecord::Read(fileName);
-            m_columns.Merge(record);
-            m_stream << record;
+            if (m_form && !m_form->Owns(record))
+                throw EVxError(m_form->Refusal(record));
+            Spool(m_stream, record, m_columns.Merge(record));
             ++m_count;
             return true;
         } catch (const EVxError &error) {
@@ -353,13 +433,18 @@ public:
         if (m_stream.status() != QDataStream::Ok || !m_file.seek(0))
             throw EVxError(QStringLiteral("Cannot write the temporary file: %1").arg(m_file.errorString()));
         m_stream.resetStatus();
-        writer.Begin(m_columns.Names());
+        const QStringList columns = m_columns.Names();
+        writer.Begin(columns, m_columns.Places());
+        TSpooledRow row;
         for (int i = 0; i < m_count; ++i) {
-            TReplyRecord record;
-            m_stream >> record;
-            if (m_stream.status() != QDataStream::Ok)
+            Unspool(m_stream, row);
+            // A number out of range would be a damaged spool, not a column.
+            const bool valid = std::all_of(row.values.cbegin(), row.values.cend(), [&columns](const auto &value) {
+                return value.first >= 0 && value.first < columns.size();
+            });
+            if (m_stream.status() != QDataStream::Ok || row.fixed.size() != HeaderNames().size() || !valid)
                 throw EVxError(QStringLiteral("Cannot read the temporary file back."));
-            writer.Row(record);
+            writer.Row(row);
         }
         writer.End();
     }
@@ -367,6 +452,7 @@ public:
     const TReplyColumns &Columns() const { return m_columns; }
 
 private:
+    std::optional<TReplyForm> m_form;
     QTemporaryFile m_file;
     QDataStream m_stream;
     TReplyColumns m_columns;
@@ -379,9 +465,9 @@ void Export(const TOptions &options, TReplySpool &spool, QTextStream &out)
         out << QChar(0xFEFF);
     std::unique_ptr<TRowWriter> writer;
     if (options.json)
-        writer = std::make_unique<TJsonWriter>(out, spool.Columns());
+        writer = std::make_unique<TJsonWriter>(out);
     else
-        writer = std::make_unique<TCsvWriter>(out, spool.Columns());
+        writer = std::make_unique<TCsvWriter>(out);
     spool.WriteTo(*writer);
     out.flush();
 }
@@ -416,7 +502,28 @@ int Run(const QStringList &arguments, QTextStream &out, QTextStream &err)
         return UsageError;
     }
 
-    TReplySpool spool;
+    std::optional<TReplyForm> form;
+    if (!options.formFile.isEmpty()) {
+        // Without its form the columns cannot be in its order: nothing is exported.
+        TVxFrame frame;
+        try {
+            const QString fileId = LoadDistributedForm(frame, options.formFile, err);
+            form = TReplyForm::FromFrame(frame, fileId);
+        } catch (const EPartlyRead &) {
+            return FormError;
+        } catch (const EVxError &error) {
+            err << options.formFile << ": " << error.Message() << Qt::endl;
+            return FormError;
+        }
+    }
+
+    // Each file's buffers and document are made and freed in turn. By default
+    // the C library gives the freed top of the heap back to the system after
+    // every file and asks for it again for the next, which took a third of
+    // the export's time; the peak stays that of the largest file either way.
+    mallopt(M_TRIM_THRESHOLD, TrimThreshold);
+
+    TReplySpool spool(std::move(form));
     int skipped = 0;
     for (const QString &file : std::as_const(options.files))
         if (!spool.Add(file, err))

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QHash>
 #include <QList>
 #include <QStringList>
 #include <QTextStream>
@@ -24,7 +25,7 @@ struct TReplyValue
 
 // What export makes of one delivered file: the file, the form it came from,
 // its delivery stamps and its elements' values in the order the file lists
-// them.
+// them, repeated names included.
 struct TReplyRecord
 {
     QString fileName;
@@ -38,16 +39,33 @@ struct TReplyRecord
 // The element columns of an export: the union of the names of all files,
 // compared without case. A name first met in a later file goes right after
 // the name it follows there, so the columns keep the form's order although a
-// text reply leaves out the empty values.
+// text reply leaves out the empty values. Columns of a known form start in
+// its page and tab order.
 class TReplyColumns
 {
 public:
-    void Merge(const TReplyRecord &record);
-    const QStringList &Names() const { return m_names; }
-    int IndexOf(const QString &name) const;
+    TReplyColumns() = default;
+    explicit TReplyColumns(const QStringList &formColumns);
+    // Adds the names of Record that are new and returns the column number of
+    // each of its values, -1 for a name the record had already (the first
+    // counts). A column keeps its number while new ones move its place.
+    QList<int> Merge(const TReplyRecord &record);
+    // The names in column order.
+    QStringList Names() const;
+    // Each column number's place among the names.
+    QList<int> Places() const;
 
 private:
+    QList<int> MergeNames(const TReplyRecord &record);
+
+    // The names by column number, and the numbers in column order.
     QStringList m_names;
+    QList<int> m_order;
+    QHash<QString, int> m_numbers; // by case-folded name
+    // Replies of one form mostly list the same names: the last list merged
+    // and its numbers.
+    QStringList m_lastNames;
+    QList<int> m_lastNumbers;
 };
 
 // The "export" command of vxtool: replies to CSV or JSON.

@@ -344,12 +344,15 @@ QString Usage()
                           "      Check a form or template for faults the viewer would trip over, one\n"
                           "      line each with the page, the element and the reason; status 1 when\n"
                           "      there are any.\n"
-                          "  vxtool export [--csv | --json] [--bom] [-o OUT] REPLY...\n"
+                          "  vxtool export [--csv | --json] [--bom] [--form FORM] [-o OUT] REPLY...\n"
                           "      One CSV row (or JSON object) per delivered file (.vxf, .vxr, .xml, .txt):\n"
                           "      the file, the form's Title and ID, its LastSaved, LastMailed and\n"
-                          "      LastFTPSend stamps, then one column per element with a value. --bom\n"
-                          "      starts the UTF-8 text with a byte-order mark for spreadsheets. A file\n"
-                          "      that cannot be read is named on standard error and skipped (status 1).\n");
+                          "      LastFTPSend stamps, then one column per element with a value, in the\n"
+                          "      order the files list them. --form names the form the replies were made\n"
+                          "      from: its elements are then the columns in page and tab order, and a\n"
+                          "      reply of another form is skipped. --bom starts the UTF-8 text with a\n"
+                          "      byte-order mark for spreadsheets. A file that cannot be read is named\n"
+                          "      on standard error and skipped (status 1).\n");
 }
 
 static int Dispatch(const QStringList &arguments, QTextStream &out, QTextStream &err)

@@ -77,11 +77,6 @@ TEST(FormCheckerTest, EachFaultIsFound)
         { "same tab order",
           Form(edit + Edit("VxEdit2", 10, 100, 0)),
           { "One", "VxEdit2", "has the same tab order (0) as VxEdit1" } },
-        { "page nothing leads to",
-          Form(edit, box, "<ShowPageMenu>False</ShowPageMenu>"),
-          { "Two", "",
-            "no page list, tab row, navigation button, linked caption or image leads here, and the "
-            "page menu is hidden" } },
         { "expiry date past",
           Form(edit, {}, "<ExpiresAt>2001-02-03</ExpiresAt>"),
           { "", "", "the expiry date 2001-02-03 has already passed" } },
@@ -97,12 +92,15 @@ TEST(FormCheckerTest, EachFaultIsFound)
     }
 }
 
-TEST(FormCheckerTest, PagesReachedByNavigationPassWithTheMenuHidden)
+// The frame always shows its page menu, so a page that no element leads to
+// is still reached; a line in the information block cannot hide the menu.
+TEST(FormCheckerTest, PagesWithoutNavigationAreNoFault)
 {
-    const QByteArray nav = Element("VxNavButton1", "TVxNavButton", 10, 200, "<PageIndex>1</PageIndex>");
-    EXPECT_TRUE(Check(Form(nav, Edit("VxEdit1", 10, 10, 0), "<ShowPageMenu>False</ShowPageMenu>")).isEmpty());
-    EXPECT_TRUE(Check(Form(Edit("VxEdit1", 10, 10, 0), Edit("VxEdit2", 10, 10, 0))).isEmpty())
-        << "with the page menu shown every page can be reached";
+    const QByteArray unlinked = Form(Edit("VxEdit1", 10, 10, 0), Edit("VxEdit2", 10, 10, 0));
+    EXPECT_TRUE(Check(unlinked).isEmpty());
+    QByteArray unknownLine = unlinked;
+    unknownLine.replace("</Information>", "<ShowPageMenu>False</ShowPageMenu></Information>");
+    EXPECT_TRUE(Check(unknownLine).isEmpty());
 }
 
 TEST(FormCheckerTest, DeliveryWithoutPostToMethod)

@@ -150,8 +150,75 @@ TEST_F(ReplyExportTest, OutputFileAndByteOrderMark)
         EXPECT_EQ(Tool(usage).status, 1) << usage.join(' ').toStdString();
 }
 
-// The program the code wizard writes gives the same bytes as vxtool, and
-// tells the replies of another form apart.
+// Of two values with one name (without regard to case) the first counts, and
+// a name a later file adds goes after the name it follows there.
+TEST_F(ReplyExportTest, RepeatedAndNewNames)
+{
+    const QString first = dir.filePath("first.xml"), second = dir.filePath("second.xml");
+    WriteFileBytes(first,
+                   "<VxForm><Information><Title>T</Title></Information><Reply>"
+                   "<A><Text>1</Text></A><a><Text>2</Text></a><C><Text>3</Text></C></Reply></VxForm>");
+    WriteFileBytes(second,
+                   "<VxForm><Information><Title>T</Title></Information><Reply>"
+                   "<A><Text>4</Text></A><B><Text>5</Text></B><c><Text>6</Text></c></Reply></VxForm>");
+    const ProgramRun run = Tool({ "export", first, first, second });
+    EXPECT_EQ(run.status, 0) << run.err.toStdString();
+    const QByteArray fixed = ",T,,,,,";
+    EXPECT_EQ(run.out,
+              "File,Title,ID,LastSaved,LastMailed,LastFTPSend,A,B,C\r\n" + first.toUtf8() + fixed + "1,,3\r\n"
+                  + first.toUtf8() + fixed + "1,,3\r\n" + second.toUtf8() + fixed + "4,5,6\r\n");
+}
+
+// A reply of the sample that says it is of another form.
+QString ForeignReply(const QString &reply, const QString &folder)
+{
+    QByteArray other = ReadFileBytes(reply);
+    other.replace("<Title>Membership application</Title>", "<Title>Another form</Title>");
+    const QString foreign = QDir(folder).filePath("foreign.xml");
+    WriteFileBytes(foreign, other);
+    return foreign;
+}
+
+// With the form given the columns follow its page and tab order, not the
+// order in which the replies list the values, and only its replies count.
+TEST_F(ReplyExportTest, FormGivesPageAndTabOrderAndTakesOnlyItsReplies)
+{
+    const QString foreign = ForeignReply(files[3], dir.path());
+    const ProgramRun sample =
+        Tool(QStringList{ "export", "--form", SourceDir() + "/samples/sample.vxf" } + files + QStringList{ foreign });
+    EXPECT_EQ(sample.status, 1) << "a reply of another form is skipped";
+    EXPECT_CONTAINS(sample.err, "foreign.xml: The reply of another form (\"Another form\")");
+    // VxNumberValidate1 comes before VxEdit4 in the replies, after it in tab order.
+    EXPECT_EQ(sample.out.left(sample.out.indexOf("\r\n")),
+              "File,Title,ID,LastSaved,LastMailed,LastFTPSend,VxEdit1,VxEdit2,VxRadioButton1,"
+              "VxRadioButton2,VxTextValidate1,VxCheckBox1,VxCheckValidate1,VxDropDown1,VxGrid1,VxMemo1,"
+              "VxEdit3,VxEdit4,VxNumberValidate1,VxDateValidate1,VxAttach1,VxPhoto1");
+    EXPECT_EQ(sample.out.count("\r\n"), 1 + 4);
+
+    // Tab order against stacking order on one page; the second page after the first.
+    const QByteArray form = "<?xml version=\"1.0\" encoding=\"windows-1252\"?>\n<VxForm Version=\"1.0\">"
+                            "<Information><Title>Reversed</Title></Information><Reply>"
+                            "<A Class=\"TVxEdit\"><Text>a</Text></A><B Class=\"TVxEdit\"><Text>b</Text></B>"
+                            "<C Class=\"TVxEdit\"><Text>c</Text></C></Reply><GUI><Pages>"
+                            "<Page1 Caption=\"One\"><B Class=\"TVxEdit\"><TabOrder>1</TabOrder></B>"
+                            "<A Class=\"TVxEdit\"><TabOrder>0</TabOrder></A></Page1>"
+                            "<Page2 Caption=\"Two\"><C Class=\"TVxEdit\"><TabOrder>0</TabOrder></C></Page2>"
+                            "</Pages></GUI></VxForm>\n";
+    const QString template_ = dir.filePath("reversed.vxt");
+    WriteFileBytes(template_, form);
+    const QString reply = dir.filePath("reversed.xml");
+    ASSERT_EQ(Tool({ "convert", template_, reply }).status, 0);
+    const ProgramRun reversed = Tool({ "export", "--form", template_, reply });
+    EXPECT_EQ(reversed.status, 0) << reversed.err.toStdString();
+    EXPECT_CONTAINS(reversed.out, "LastFTPSend,A,B,C\r\n");
+    EXPECT_CONTAINS(reversed.out, ",a,b,c\r\n");
+    EXPECT_CONTAINS(Tool({ "export", reply }).out, "LastFTPSend,B,A,C\r\n") << "without the form, the reply's order";
+
+    EXPECT_EQ(Tool({ "export", "--form", reply, reply }).status, 1) << "the form must be a form or template";
+}
+
+// The program the code wizard writes gives the same bytes as vxtool with its
+// form, and tells the replies of another form apart.
 TEST_F(ReplyExportTest, GeneratedPythonProgramWritesTheSameCsv)
 {
     const QString program = dir.filePath("membership.py");
@@ -165,7 +232,8 @@ TEST_F(ReplyExportTest, GeneratedPythonProgramWritesTheSameCsv)
 
     for (const QStringList &options : { QStringList{ "--csv" }, QStringList{ "--csv", "--bom" } }) {
         SCOPED_TRACE(options.join(' ').toStdString());
-        const ProgramRun tool = Tool(QStringList{ "export" } + options + files + QStringList{ damaged });
+        const ProgramRun tool = Tool(QStringList{ "export", "--form", SourceDir() + "/samples/sample.vxf" } + options
+                                     + files + QStringList{ damaged });
         const ProgramRun python =
             RunProgram("/usr/bin/python3", QStringList{ program } + options + files + QStringList{ damaged });
         EXPECT_EQ(python.status, 1) << python.err.toStdString();
@@ -174,10 +242,8 @@ TEST_F(ReplyExportTest, GeneratedPythonProgramWritesTheSameCsv)
         EXPECT_EQ(python.out, tool.out);
     }
 
-    QByteArray other = ReadFileBytes(files[3]);
-    other.replace("<Title>Membership application</Title>", "<Title>Another form</Title>");
-    const QString foreign = dir.filePath("foreign.xml");
-    WriteFileBytes(foreign, other);
+    const QString foreign = ForeignReply(files[3], dir.path());
+    const QByteArray other = ReadFileBytes(foreign);
     const ProgramRun refused = RunProgram("/usr/bin/python3", { program, files[0], foreign });
     EXPECT_EQ(refused.status, 1);
     EXPECT_CONTAINS(refused.err, "foreign.xml: The reply of another form ('Another form')");
