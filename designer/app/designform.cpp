@@ -850,7 +850,9 @@ int RunDesigner(TVxApplication &app)
     QObject::connect(&mainForm, &QWidget::customContextMenuRequested, palette,
                      [palette, &mainForm](const QPoint &at) { palette->PopupMenu1->popup(mainForm.mapToGlobal(at)); });
     palette->Start(args.size() == 1 ? args.first() : QString());
-    mainForm.show();
     palette->show();
+    // Beside the palette, which keeps the top-left corner.
+    mainForm.move(palette->frameGeometry().right() + 8, 0);
+    mainForm.show();
     return app.exec();
 }

@@ -31,7 +31,10 @@ TValueList::TValueList(const QStringList &keys, QWidget *parent) : QTableWidget(
     setItemDelegateForColumn(1, new TValueDelegate(this));
     setHorizontalHeaderLabels({ tr("Property"), tr("Value") });
     verticalHeader()->hide();
+    verticalHeader()->setMinimumSectionSize(16);
     verticalHeader()->setDefaultSectionSize(16);
+    horizontalHeader()->setFixedHeight(18);
+    setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
     horizontalHeader()->setStretchLastSection(true);
     setColumnWidth(0, 97);
@@ -73,6 +76,8 @@ void TValueList::SetEllipsisRow(int row, const QString &value)
     cell->setText(value);
     cell->setFlags(Qt::ItemIsEnabled | Qt::ItemIsSelectable);
     auto *holder = new QWidget;
+    // Covers the item's own text, which stays for whoever reads the value.
+    holder->setAutoFillBackground(true);
     auto *layout = new QHBoxLayout(holder);
     layout->setContentsMargins(2, 0, 0, 0);
     layout->setSpacing(0);
