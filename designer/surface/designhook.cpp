@@ -107,17 +107,17 @@ bool TParentHook::HookEvent(QWidget *watched, QEvent *event)
     // to their hooks or came up from a child that let them through.
     if (watched != Control())
         return false;
-    const auto *mouse = static_cast<QMouseEvent *>(event);
     switch (event->type()) {
     case QEvent::MouseButtonPress:
-        if (mouse->button() == Qt::LeftButton) {
-            PressedEmpty = !Control()->childAt(mouse->position().toPoint());
+        if (static_cast<QMouseEvent *>(event)->button() == Qt::LeftButton) {
+            PressedEmpty = !Control()->childAt(static_cast<QMouseEvent *>(event)->position().toPoint());
             if (PressedEmpty)
                 HookList()->Select(nullptr, THookList::haClear);
         }
         return false;
     case QEvent::MouseButtonDblClick:
-        if (mouse->button() == Qt::LeftButton && PressedEmpty && HookList()->SelectedCount() <= 1)
+        if (static_cast<QMouseEvent *>(event)->button() == Qt::LeftButton && PressedEmpty
+            && HookList()->SelectedCount() <= 1)
             HookList()->RaiseEdit(Control());
         return false;
     default:
