@@ -457,21 +457,30 @@ TEST_F(ActionGroupTest, ABadFieldRefusesTheCloseWithItsMessageExceptWithCancel)
 
 TEST_F(ActionGroupTest, LeavingABadExpiryShowsOneErrorAndKeepsTheFocus)
 {
-    frame->Info.SetValue(QStringLiteral("PostToMethod"), QString());
-    Open();
-    TActionGroup *group = editor->Group;
-    group->PostEdit->clear(); // would complain if it were left
-    group->ExEdit->setFocus();
-    group->ExEdit->setText(QStringLiteral("13/13/13"));
-    QTest::keyClick(group->ExEdit, Qt::Key_Tab);
-    EXPECT_EQ(Shown(), QStringList{ QStringLiteral("13/13/13 Is not a correct date time") });
-    EXPECT_TRUE(group->ExEdit->hasFocus());
+    // Both ways of leaving, the second straight into the empty post method,
+    // which is not left by the expiry field taking the focus back.
+    const std::function<void(TActionGroup *)> leave[] = {
+        [](TActionGroup *group) { QTest::keyClick(group->ExEdit, Qt::Key_Tab); },
+        [](TActionGroup *group) { group->PostEdit->setFocus(Qt::MouseFocusReason); },
+    };
+    for (const auto &leaveField : leave) {
+        frame->Info.SetValue(QStringLiteral("PostToMethod"), QString());
+        Open();
+        TActionGroup *group = editor->Group;
+        group->PostEdit->clear(); // would complain if it were left
+        group->ExEdit->setFocus();
+        group->ExEdit->setText(QStringLiteral("13/13/13"));
+        leaveField(group);
+        EXPECT_EQ(Shown(), QStringList{ QStringLiteral("13/13/13 Is not a correct date time") });
+        EXPECT_TRUE(group->ExEdit->hasFocus());
 
-    // With the focus on the field, OK shows the error once.
-    TestDialogs().ClearHistory();
-    editor->done(QDialog::Accepted);
-    EXPECT_EQ(Shown(), QStringList{ QStringLiteral("13/13/13 Is not a correct date time") });
-    EXPECT_TRUE(editor->isVisible());
+        // With the focus on the field, OK shows the error once.
+        TestDialogs().ClearHistory();
+        editor->done(QDialog::Accepted);
+        EXPECT_EQ(Shown(), QStringList{ QStringLiteral("13/13/13 Is not a correct date time") });
+        EXPECT_TRUE(editor->isVisible());
+        editor->done(QDialog::Rejected);
+    }
 }
 
 TEST_F(ActionGroupTest, ThePostMethodTakesLettersAndDigitsOnly)
