@@ -110,7 +110,8 @@ bool TActionGroup::eventFilter(QObject *watched, QEvent *event)
 {
     // Giving the focus back sends the field that was about to get it a
     // leaving of its own, which is none.
-    if (event->type() != QEvent::FocusOut || m_editor->ClosingWithCancel() || m_checking)
+    if (event->type() != QEvent::FocusOut || !qobject_cast<QLineEdit *>(watched) || m_editor->ClosingWithCancel()
+        || m_checking)
         return QWidget::eventFilter(watched, event);
     // Another window taking the activation (the error box among them) is no
     // leaving of the field.

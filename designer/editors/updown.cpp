@@ -32,6 +32,11 @@ void TUpDown::SetPosition(int value)
         m_associate->setText(QString::number(m_position));
 }
 
+QLineEdit *TUpDown::Associate() const
+{
+    return m_associate;
+}
+
 void TUpDown::SetAssociate(QLineEdit *edit)
 {
     if (m_associate)
@@ -54,7 +59,9 @@ void TUpDown::ReadAssociate()
 
 bool TUpDown::eventFilter(QObject *watched, QEvent *event)
 {
-    if (watched == m_associate && event->type() == QEvent::FocusOut) {
+    // A box that has the focus while it is destroyed leaves it as a plain
+    // QWidget: there is no text to read then.
+    if (watched == m_associate && event->type() == QEvent::FocusOut && qobject_cast<QLineEdit *>(watched)) {
         ReadAssociate();
         if (OnAssociateExit)
             OnAssociateExit(this);

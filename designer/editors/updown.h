@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QPointer>
 #include <QWidget>
 
 #include <functional>
@@ -24,7 +25,7 @@ public:
     void SetPosition(int value);
 
     // The edit box that shows the position and is read back when left.
-    QLineEdit *Associate() const { return m_associate; }
+    QLineEdit *Associate() const;
     void SetAssociate(QLineEdit *edit);
     // Reads the bound edit box into the position, as leaving it does.
     void ReadAssociate();
@@ -47,7 +48,7 @@ private:
     int m_min;
     int m_max;
     int m_position;
-    QLineEdit *m_associate = nullptr;
+    QPointer<QLineEdit> m_associate;
     QToolButton *m_up;
     QToolButton *m_down;
 };
