@@ -450,9 +450,10 @@ TEST_F(FormEditorTest, EachEditorFitsItsControlsIntoItsWindow)
         QObject *target = QByteArray(name) == "TMainFormPropEdit" ? static_cast<QObject *>(window) : frame;
         OpenEditorWith(QString::fromLatin1(name), target, window, [&](TVxPropEdit &editor) {
             for (QWidget *child : editor.findChildren<QWidget *>(Qt::FindDirectChildrenOnly)) {
-                if (child->isVisibleTo(&editor))
+                if (child->isVisibleTo(&editor)) {
                     EXPECT_TRUE(editor.rect().contains(child->geometry()))
                         << child->objectName().toStdString() << " outside the window";
+                }
             }
             if (!pictures.isEmpty())
                 editor.grab().save(QDir(pictures).filePath(QString::fromLatin1(name) + QStringLiteral(".png")));
