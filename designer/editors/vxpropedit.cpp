@@ -4,6 +4,9 @@
 
 #include <utility>
 
+#include "base/dialogs.h"
+#include "base/vxerror.h"
+
 TVxPropEdit::TVxPropEdit(QWidget *parent) : QDialog(parent)
 {
     setWindowFlag(Qt::Tool);
@@ -22,18 +25,40 @@ bool TVxPropEdit::event(QEvent *event)
 
 void TVxPropEdit::done(int result)
 {
+    m_closingWith = result;
+    m_refused = false;
     // The field with the focus gives it up first, so that it checks its
     // value and can still refuse it (and take the focus back).
     if (QWidget *focused = focusWidget())
         focused->clearFocus();
-    if (!CanClose(result))
-        return;
-    QDialog::done(result);
+    bool closing = !m_refused && CanClose(result);
+    if (closing) {
+        try {
+            result = Commit(result);
+        } catch (const EVxError &error) {
+            Refuse(error.Message());
+            closing = false;
+        }
+    }
+    m_closingWith = -1;
+    if (closing)
+        QDialog::done(result);
+}
+
+void TVxPropEdit::Refuse(const QString &message)
+{
+    m_refused = true;
+    Dialogs().MessageDlg(message, TMsgDlgType::Error, mbOK);
 }
 
 bool TVxPropEdit::CanClose(int)
 {
     return true;
+}
+
+int TVxPropEdit::Commit(int result)
+{
+    return result;
 }
 
 namespace {
