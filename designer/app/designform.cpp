@@ -23,6 +23,7 @@
 #include "core/xmllink.h"
 #include "designer/app/mainform.h"
 #include "designer/app/paletteglyphs.h"
+#include "designer/editors/editorclasses.h"
 #include "designer/editors/editorregistry.h"
 #include "designer/editors/vxpropedit.h"
 #include "designer/surface/arrangegeometry.h"
@@ -843,6 +844,7 @@ int RunDesigner(TVxApplication &app)
     // title of every window.
     app.setApplicationName(QStringLiteral("Vx Designer"));
     RegisterElementClasses();
+    RegisterEditorClasses();
     const QStringList args = app.arguments().mid(1);
     Designer::TMainForm mainForm;
     auto *palette = new Designer::TDesignForm(&mainForm, &mainForm);
