@@ -25,8 +25,8 @@ constexpr int PanelHeight = 110;
 
 std::optional<TVersionInfo> ProgramVersionInfo()
 {
-    const TVersionInfo info { QStringLiteral(VX_FILE_DESCRIPTION), QStringLiteral(VX_FILE_VERSION),
-                              QStringLiteral(VX_COMMENTS), QStringLiteral(VX_LEGAL_COPYRIGHT) };
+    const TVersionInfo info{ QStringLiteral(VX_FILE_DESCRIPTION), QStringLiteral(VX_FILE_VERSION),
+                             QStringLiteral(VX_COMMENTS), QStringLiteral(VX_LEGAL_COPYRIGHT) };
     if (info.FileDescription.isEmpty() && info.FileVersion.isEmpty())
         return std::nullopt;
     return info;
@@ -155,8 +155,8 @@ void TAbout::Start()
 {
     if (!ShowSplash || m_splash)
         return;
-    m_splash = std::make_unique<QSplashScreen>(AboutPicture(BitMap, AboutText, AboutFont, true),
-                                               Qt::WindowStaysOnTopHint);
+    m_splash =
+        std::make_unique<QSplashScreen>(AboutPicture(BitMap, AboutText, AboutFont, true), Qt::WindowStaysOnTopHint);
     m_splash->setObjectName(QStringLiteral("Splash"));
     if (const QScreen *screen = QGuiApplication::primaryScreen()) {
         const QRect area = screen->geometry();
@@ -164,7 +164,8 @@ void TAbout::Start()
                        area.top() + area.height() / 2 - SplashOffset);
     }
     m_splash->show();
-    TDelayObject::Create(SplashMs, [this] { RemoveSplash(); }, this);
+    TDelayObject::Create(
+        SplashMs, [this] { RemoveSplash(); }, this);
 }
 
 QWidget *TAbout::Splash() const

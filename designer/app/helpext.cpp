@@ -99,8 +99,8 @@ void THelpExt::ShowKeyword(const QString &keyword)
 
 void THelpExt::ShowContextHelp()
 {
-    ShowKeyword(HelpKeywordOf(QApplication::focusWidget() ? QApplication::focusWidget()
-                                                          : QApplication::activeWindow()));
+    ShowKeyword(
+        HelpKeywordOf(QApplication::focusWidget() ? QApplication::focusWidget() : QApplication::activeWindow()));
 }
 
 bool THelpExt::eventFilter(QObject *watched, QEvent *event)
@@ -124,8 +124,8 @@ THelpWindow *THelpExt::OpenWindow()
 {
     if (m_index.HelpFile().isEmpty()) {
         Dialogs().MessageDlg(QStringLiteral("The help pages were not found: ") + QDir::toNativeSeparators(m_wanted)
-                                     + QStringLiteral("\nInstall the designer again, or set \"Helpfile\" in its "
-                                                      "settings to the contents page of the help."),
+                                 + QStringLiteral("\nInstall the designer again, or set \"Helpfile\" in its "
+                                                  "settings to the contents page of the help."),
                              TMsgDlgType::Warning, mbOK);
         return nullptr;
     }

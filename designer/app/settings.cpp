@@ -50,9 +50,8 @@ QString ExceptionClassName(const std::exception &error)
 
 TSettings::TSettings(QObject *parent) : QObject(parent), LogFileName(DefaultLogFileName())
 {
-    m_previousHandler = TVxApplication::SetExceptionHandler([this](const std::exception &error) {
-        HandleException(error);
-    });
+    m_previousHandler =
+        TVxApplication::SetExceptionHandler([this](const std::exception &error) { HandleException(error); });
 }
 
 TSettings::~TSettings()
@@ -127,8 +126,8 @@ void TSettings::AddLine(const QString &place, TMsgDlgType messageType, const QSt
     if (now.time() != QTime(0, 0))
         stamp += now.toString(QStringLiteral(" hh:mm"));
     const int type = int(messageType);
-    m_lines.prepend(QStringList { stamp, place, QString::number(type), MessageTypeName(messageType), msg }.join(
-            QLatin1Char(';')));
+    m_lines.prepend(
+        QStringList{ stamp, place, QString::number(type), MessageTypeName(messageType), msg }.join(QLatin1Char(';')));
     while (m_lines.size() > MaxLogLines)
         m_lines.removeLast();
     m_changed = true;
