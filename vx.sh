@@ -3,7 +3,7 @@
 #   ./vx.sh run [FILE]   install what is missing, build, open FILE (default: the sample form)
 #   ./vx.sh test         install what is missing, build, run every test headless
 #   ./vx.sh build        install what is missing and build
-#   ./vx.sh install      build and install the viewer for this user, so that opening a .vxf starts it
+#   ./vx.sh install      build and install the viewer and the designer for this user (.vxf opens the viewer, .vxt the designer)
 #   ./vx.sh deps         install the Debian packages the suite needs
 #   ./vx.sh bench        build and print the figures against their baselines
 #   ./vx.sh fuzz [SECS]  build the fuzzers and run each for its share of SECS (default 300)
@@ -90,23 +90,39 @@ run() {
 }
 
 # Into the user's own folders, no root needed: the programs into ~/.local/bin,
-# the desktop entry and the MIME types of forms and templates into the XDG data
-# folder, and the viewer made the default program for forms.
+# the desktop entries, icons, help pages and the MIME types of forms and
+# templates into the XDG data folder; the viewer made the default program for
+# forms, the designer for templates.
 install_user() {
   local bin="$HOME/.local/bin"
   local data="${XDG_DATA_HOME:-$HOME/.local/share}"
-  mkdir -p "$bin" "$data/applications" "$data/mime/packages"
-  install -m 755 "$build/programs/vxform" "$build/programs/vxtool" "$bin/"
-  # xdg-open's own launcher splits Exec at blanks and does not read quotes:
-  # the path is quoted only when it must be.
-  local exec="$bin/vxform"
-  case "$exec" in *[[:space:]]*) exec="\"$exec\"" ;; esac
-  sed "s|^Exec=.*|Exec=$exec %f|" "$here/resources/vxform.desktop" >"$data/applications/vxform.desktop"
+  mkdir -p "$bin" "$data/applications" "$data/mime/packages" "$data/vx/help"
+  install -m 755 "$build/programs/vxform" "$build/programs/vxdesign" "$build/programs/vxtool" "$bin/"
+  local program size
+  for program in vxform vxdesign; do
+    # xdg-open's own launcher splits Exec at blanks and does not read quotes:
+    # the path is quoted only when it must be.
+    local exec="$bin/$program"
+    case "$exec" in *[[:space:]]*) exec="\"$exec\"" ;; esac
+    sed "s|^Exec=.*|Exec=$exec %f|" "$here/resources/$program.desktop" >"$data/applications/$program.desktop"
+    for size in 16 32 48 64 128 256; do
+      install -D -m 644 "$here/resources/icons/$program-$size.png" \
+        "$data/icons/hicolor/${size}x${size}/apps/$program.png"
+    done
+  done
+  # The designer looks for its help in share/vx/help beside its bin folder.
+  install -m 644 "$here"/resources/help/* "$data/vx/help/"
+  if [ "$data" != "$HOME/.local/share" ]; then
+    echo "Note: the designer finds its help in ~/.local/share/vx/help; set \"Helpfile\" to $data/vx/help/vxdesign.html." >&2
+  fi
   install -m 644 "$here/resources/vx-forms.xml" "$data/mime/packages/"
   if command -v update-mime-database >/dev/null 2>&1; then update-mime-database "$data/mime"; fi
   if command -v update-desktop-database >/dev/null 2>&1; then update-desktop-database "$data/applications"; fi
-  if command -v xdg-mime >/dev/null 2>&1; then xdg-mime default vxform.desktop application/x-vxform; fi
-  echo "Installed $bin/vxform; opening a .vxf file now starts it."
+  if command -v xdg-mime >/dev/null 2>&1; then
+    xdg-mime default vxform.desktop application/x-vxform
+    xdg-mime default vxdesign.desktop application/x-vxtemplate
+  fi
+  echo "Installed $bin/vxform and $bin/vxdesign; opening a .vxf file now starts the viewer, a .vxt file the designer."
 }
 
 test_all() {

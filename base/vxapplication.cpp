@@ -2,8 +2,20 @@
 
 #include <QFont>
 
+#include <utility>
+
 #include "base/dialogs.h"
 #include "base/vxerror.h"
+
+namespace {
+
+TVxApplication::TExceptionHandler &ExceptionHandler()
+{
+    static TVxApplication::TExceptionHandler handler;
+    return handler;
+}
+
+} // namespace
 
 TVxApplication::TVxApplication(int &argc, char **argv) : QApplication(argc, argv)
 {
@@ -15,16 +27,28 @@ bool TVxApplication::notify(QObject *receiver, QEvent *event)
     try {
         return QApplication::notify(receiver, event);
     } catch (const std::exception &error) {
-        ShowException(error);
+        if (const TExceptionHandler handler = ExceptionHandler())
+            handler(error);
+        else
+            ShowException(error);
     }
     return false;
 }
 
+TVxApplication::TExceptionHandler TVxApplication::SetExceptionHandler(TExceptionHandler handler)
+{
+    return std::exchange(ExceptionHandler(), std::move(handler));
+}
+
 void TVxApplication::ShowException(const std::exception &error)
 {
+    Dialogs().MessageDlg(ExceptionMessage(error), TMsgDlgType::Error, mbOK);
+}
+
+QString TVxApplication::ExceptionMessage(const std::exception &error)
+{
     const auto *vxError = dynamic_cast<const EVxError *>(&error);
-    const QString text = vxError ? vxError->Message() : QString::fromUtf8(error.what());
-    Dialogs().MessageDlg(text, TMsgDlgType::Error, mbOK);
+    return vxError ? vxError->Message() : QString::fromUtf8(error.what());
 }
 
 void InstallFontSubstitutions()

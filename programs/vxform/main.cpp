@@ -1,4 +1,5 @@
 #include <QGuiApplication>
+#include <QIcon>
 #include <QScreen>
 #include <QTimer>
 
@@ -33,6 +34,10 @@ int main(int argc, char **argv)
     // The name, not the display name: Qt would append a display name to the
     // title of every window and dialog.
     app.setApplicationName(QStringLiteral("Vx Form"));
+    QIcon icon;
+    for (int size : { 16, 32, 48, 64, 128, 256 })
+        icon.addFile(QStringLiteral(":/vxform/vxform-%1.png").arg(size), QSize(size, size));
+    app.setWindowIcon(icon);
     QStringList args = app.arguments().mid(1);
     const QString screenshot = TakeOption(args, QStringLiteral("--screenshot"));
     const QString page = TakeOption(args, QStringLiteral("--page"));
