@@ -27,12 +27,17 @@ bool TVxApplication::notify(QObject *receiver, QEvent *event)
     try {
         return QApplication::notify(receiver, event);
     } catch (const std::exception &error) {
-        if (const TExceptionHandler handler = ExceptionHandler())
-            handler(error);
-        else
-            ShowException(error);
+        HandleException(error);
     }
     return false;
+}
+
+void TVxApplication::HandleException(const std::exception &error)
+{
+    if (const TExceptionHandler handler = ExceptionHandler())
+        handler(error);
+    else
+        ShowException(error);
 }
 
 TVxApplication::TExceptionHandler TVxApplication::SetExceptionHandler(TExceptionHandler handler)

@@ -22,6 +22,9 @@ public:
     using TExceptionHandler = std::function<void(const std::exception &error)>;
     static TExceptionHandler SetExceptionHandler(TExceptionHandler handler);
 
+    // What becomes of an exception caught before it reaches Qt's frames:
+    // the program's handler, else the error box.
+    static void HandleException(const std::exception &error);
     // Shows the message of the exception being handled in an error box.
     static void ShowException(const std::exception &error);
     // The text the user is shown for Error.

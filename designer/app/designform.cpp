@@ -21,7 +21,10 @@
 #include "controls/winpages.h"
 #include "core/vxframe.h"
 #include "core/xmllink.h"
+#include "designer/app/about.h"
+#include "designer/app/helpext.h"
 #include "designer/app/mainform.h"
+#include "designer/app/settings.h"
 #include "designer/app/paletteglyphs.h"
 #include "designer/editors/editorclasses.h"
 #include "designer/editors/editorregistry.h"
@@ -84,7 +87,7 @@ void Guarded(F &&command)
     try {
         command();
     } catch (const std::exception &error) {
-        TVxApplication::ShowException(error);
+        TVxApplication::HandleException(error);
     }
 }
 
@@ -96,7 +99,8 @@ TXMLLink *LinkOf(const QObject *object)
 } // namespace
 
 TDesignForm::TDesignForm(TMainForm *mainForm, QWidget *parent)
-    : QMainWindow(parent), MainForm(mainForm), FileWork(new TFileWorkDialog(this)), m_buttons(new QWidget(this))
+    : QMainWindow(parent), MainForm(mainForm), FileWork(new TFileWorkDialog(this)), Settings(new TSettings(this)),
+      About(new TAbout(this)), HelpExt(new THelpExt(this)), m_buttons(new QWidget(this))
 {
     setObjectName(QStringLiteral("DesignForm"));
     setWindowTitle(tr("Palette"));
@@ -136,6 +140,13 @@ void TDesignForm::Start(const QString &fileName)
     MainForm->OnKeyDown = [this](QKeyEvent *event) { Guarded([&] { DesignKeyDown(event); }); };
     MainForm->OnCloseQuery = [this] { return FileWork->CloseQuery(); };
     MainForm->HookList = PropertyList;
+    Settings->Start();
+    About->UseDesignerLook();
+    About->MainForm = MainForm;
+    About->Start();
+    HelpExt->Start();
+    SetHelpKeyword(this, QStringLiteral("Palette"));
+    SetHelpKeyword(MainForm, QStringLiteral("TMainForm"));
     move(0, 0);
     SavedWidth = MainForm->width();
     SavedHeight = MainForm->height();
@@ -219,9 +230,9 @@ void TDesignForm::CreateActions()
         { "DeletePage", "Remove", {}, "TabDeleteButton", [this] { DeletePage(); } },
         { "PageProperties", "Properties", {}, "PageSetupButton", [this] { PageProperties(); } },
         { "PageOrder", "Arrange", {}, "MovePagesButton", [this] { PageOrder(); } },
-        { "HelpContents", "Content", {}, nullptr, [] {} },
-        { "HelpKeywords", "Keywords", {}, nullptr, [] {} },
-        { "About", "About", {}, nullptr, [] {} },
+        { "HelpContents", "Content", {}, nullptr, [this] { HelpExt->ShowContents(); } },
+        { "HelpKeywords", "Keywords", {}, nullptr, [this] { HelpExt->ShowKeywords(); } },
+        { "About", "About", {}, nullptr, [this] { About->ShowAbout(); } },
         { "HomePage", HomePage, {}, nullptr, [] { TFileManager::ShellOpen(QString::fromLatin1(HomePage)); } },
     };
     for (const TCommand &command : commands) {

@@ -7,6 +7,9 @@ class QAction;
 class QKeyEvent;
 class QMenu;
 class QToolButton;
+class TAbout;
+class THelpExt;
+class TSettings;
 class TControlHook;
 class TFileWorkDialog;
 class THookList;
@@ -33,6 +36,9 @@ public:
     TMainForm *MainForm;
     TFileWorkDialog *FileWork;
     TPropertyEdit *PropertyList;
+    TSettings *Settings;
+    TAbout *About;
+    THelpExt *HelpExt;
     QMenu *PopupMenu1;
     // The size of the designed form window when the form was last made,
     // opened or saved.

@@ -63,6 +63,11 @@ QString THelpExt::DefaultHelpFile()
     return QDir::cleanPath(QCoreApplication::applicationDirPath() + QStringLiteral("/../share/vx/help/vxdesign.html"));
 }
 
+THelpWindow *THelpExt::Window() const
+{
+    return m_window;
+}
+
 void THelpExt::Start()
 {
     TKoRegistry store;

@@ -37,7 +37,7 @@ public:
     void ShowContextHelp();
 
     // The help window while it exists.
-    THelpWindow *Window() const { return m_window; }
+    THelpWindow *Window() const;
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;

@@ -112,7 +112,7 @@ bool TPropertyEdit::Validate(int row)
         if (row == rowName && value.trimmed().isEmpty())
             throw EVxError(tr("Control must have a name"));
     } catch (const EVxError &error) {
-        TVxApplication::ShowException(error);
+        TVxApplication::HandleException(error);
         // The typed text stays in the grid, open to be corrected.
         QTimer::singleShot(0, Values, [list = Values, row] { list->EditValue(row); });
         return false;
@@ -148,7 +148,7 @@ void TPropertyEdit::Apply(QWidget *control, int row)
         } catch (const EVxError &error) {
             record();
             hook->PlaceFrame();
-            TVxApplication::ShowException(error);
+            TVxApplication::HandleException(error);
             QTimer::singleShot(0, Values, [list = Values, row] { list->EditValue(row); });
             return;
         }

@@ -21,6 +21,7 @@
 #include "designer/editors/vxpropedit.h"
 #include "designer/surface/designhook.h"
 #include "designer/surface/propertyedit.h"
+#include "designer/surface/valuelist.h"
 #include "designer/surface/topformhook.h"
 #include "support/testsupport.h"
 #include "support/testwidgets.h"
@@ -372,4 +373,17 @@ TEST_F(DesignFormTest, QuitAsksToSave)
     TestDialogs().QueueAnswer(mrNo);
     palette->Quit();
     EXPECT_FALSE(main->isVisible());
+}
+
+// A refused value reaches the designer's error box with its place.
+TEST_F(DesignFormTest, RefusedValueShowsWhereItWasRefused)
+{
+    QWidget *label = Place(QStringLiteral("Label"));
+    ASSERT_TRUE(label);
+    QApplication::setActiveWindow(palette);
+    list->Values->setFocus();
+    TestDialogs().ClearHistory();
+    list->Values->item(TPropertyEdit::rowWidth, 1)->setText(QStringLiteral("5"));
+    ASSERT_EQ(Shown().size(), 1);
+    EXPECT_EQ(Shown().first(), QStringLiteral("[DesignForm.TValueList.EVxError].Value must be at least +8"));
 }
