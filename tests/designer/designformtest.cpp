@@ -239,9 +239,11 @@ TEST_F(DesignFormTest, PickingAnElementShowsItsPage)
 
 TEST_F(DesignFormTest, EditorsByNameAndTheirUndo)
 {
-    QWidget *label = Place(QStringLiteral("Label"));
-    palette->EditControl(label);
-    EXPECT_EQ(Shown(), QStringList{ "TVxLabelPropEdit dont have a property editor" });
+    // The open-form image has no editor.
+    QWidget *image = Place(QStringLiteral("FileOpenImage"));
+    ASSERT_TRUE(image);
+    palette->EditControl(image);
+    EXPECT_EQ(Shown(), QStringList{ "TVxFileOpenImagePropEdit dont have a property editor" });
 
     // An editor that changes the hint on OK.
     struct HintEditor : TVxPropEdit
@@ -249,29 +251,29 @@ TEST_F(DesignFormTest, EditorsByNameAndTheirUndo)
         using TVxPropEdit::TVxPropEdit;
         QWidget *target = nullptr;
         void SetTarget(QObject *object) override { target = qobject_cast<QWidget *>(object); }
-        bool CanClose(int result) override
+        int Commit(int result) override
         {
             if (result == Accepted)
                 target->setToolTip(QStringLiteral("edited"));
-            return true;
+            return result;
         }
     };
-    TEditorRegistry::Instance().Register<HintEditor>(QStringLiteral("TVxLabelPropEdit"));
+    TEditorRegistry::Instance().Register<HintEditor>(QStringLiteral("TTestHintPropEdit"));
     const TEditorRunner previous = SetEditorRunner([](TVxPropEdit &editor) {
         editor.done(QDialog::Accepted);
         return editor.result();
     });
+    QWidget *label = Place(QStringLiteral("Label"));
     list->UndoStack()->clear();
     list->Modified = false;
     const QByteArray before = Written();
-    palette->EditControl(label);
+    EXPECT_TRUE(palette->OpenEditor(QStringLiteral("TTestHintPropEdit"), label, QStringLiteral("TVxLabel")));
     EXPECT_EQ(label->toolTip(), QStringLiteral("edited"));
-    EXPECT_TRUE(list->Modified);
     ASSERT_EQ(list->UndoStack()->count(), 1);
     list->UndoStack()->undo();
     EXPECT_EQ(Written(), before);
+    EXPECT_TRUE(list->Modified);
     SetEditorRunner(previous);
-    TEditorRegistry::Instance().Register(QStringLiteral("TVxLabelPropEdit"), nullptr);
 }
 
 // Every palette command that changes the form is one undo step, undone to
