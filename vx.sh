@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Builds, runs and tests the Vx forms suite on Debian.
 #   ./vx.sh run [FILE]   install what is missing, build, open FILE (default: the sample form)
+#   ./vx.sh design [FILE] install what is missing, build, open the template FILE in the designer
 #   ./vx.sh test         install what is missing, build, run every test headless
 #   ./vx.sh build        install what is missing and build
 #   ./vx.sh install      build and install the viewer and the designer for this user (.vxf opens the viewer, .vxt the designer)
@@ -86,6 +87,18 @@ run() {
   local shot="$build/screenshot.png"
   echo "No display: running under Xvfb."
   xvfb-run -a -s "-screen 0 1024x768x24" "$build/programs/vxform" --screenshot "$shot" "$file"
+  echo "Screenshot saved to $shot"
+}
+
+design() {
+  local args=()
+  [ $# -gt 0 ] && args=("$(realpath "$1")")
+  if [ -n "${DISPLAY:-}${WAYLAND_DISPLAY:-}" ]; then
+    exec "$build/programs/vxdesign" "${args[@]}"
+  fi
+  local shot="$build/designer.png"
+  echo "No display: running under Xvfb."
+  xvfb-run -a -s "-screen 0 1024x768x24" "$build/programs/vxdesign" --screenshot "$shot" "${args[@]}"
   echo "Screenshot saved to $shot"
 }
 
@@ -192,9 +205,10 @@ case "$cmd" in
   deps) deps ;;
   build) deps; build ;;
   run) deps; build; run "$@" ;;
+  design) deps; build; design "$@" ;;
   test) deps; build; test_all; test_sanitized; fuzz_all 60 ;;
   install) deps; build; install_user ;;
   bench) deps; bench "$@" ;;
   fuzz) deps; fuzz_all "${1:-300}" ;;
-  *) sed -n '2,9p' "$0" | sed 's/^# \{0,1\}//'; exit 1 ;;
+  *) sed -n '2,10p' "$0" | sed 's/^# \{0,1\}//'; exit 1 ;;
 esac

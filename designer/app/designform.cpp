@@ -6,6 +6,8 @@
 #include <QFrame>
 #include <QMenuBar>
 #include <QProcess>
+#include <QScreen>
+#include <QTimer>
 #include <QToolButton>
 #include <QUndoStack>
 
@@ -856,7 +858,14 @@ int RunDesigner(TVxApplication &app)
     app.setApplicationName(QStringLiteral("Vx Designer"));
     RegisterElementClasses();
     RegisterEditorClasses();
-    const QStringList args = app.arguments().mid(1);
+    QStringList args = app.arguments().mid(1);
+    // For a look without a screen: --screenshot PATH saves the screen once
+    // the windows are up, and quits.
+    QString screenshot;
+    if (const qsizetype at = args.indexOf(QStringLiteral("--screenshot")); at >= 0 && at + 1 < args.size()) {
+        screenshot = args[at + 1];
+        args.remove(at, 2);
+    }
     Designer::TMainForm mainForm;
     auto *palette = new Designer::TDesignForm(&mainForm, &mainForm);
     mainForm.setContextMenuPolicy(Qt::CustomContextMenu);
@@ -867,5 +876,10 @@ int RunDesigner(TVxApplication &app)
     // Beside the palette, which keeps the top-left corner.
     mainForm.move(palette->frameGeometry().right() + 8, 0);
     mainForm.show();
+    if (!screenshot.isEmpty())
+        QTimer::singleShot(2500, &app, [&app, screenshot] {
+            QGuiApplication::primaryScreen()->grabWindow(0).save(screenshot);
+            app.quit();
+        });
     return app.exec();
 }
