@@ -32,7 +32,7 @@ TActionGroup::TActionGroup(TVxPropEdit *editor, QWidget *parent)
       PostEdit(new QLineEdit(this)),
       ValidateMsgEdit(new QLineEdit(this)),
       ResultTypeCombo(new TResultTypeCombo(this)),
-      m_editor(editor)
+      m_editor(editor), m_editorObject(editor)
 {
     ExEdit->setObjectName(QStringLiteral("ExEdit"));
     ExButton->setObjectName(QStringLiteral("ExButton"));
@@ -110,8 +110,8 @@ bool TActionGroup::eventFilter(QObject *watched, QEvent *event)
 {
     // Giving the focus back sends the field that was about to get it a
     // leaving of its own, which is none.
-    if (event->type() != QEvent::FocusOut || !qobject_cast<QLineEdit *>(watched) || m_editor->ClosingWithCancel()
-        || m_checking)
+    if (event->type() != QEvent::FocusOut || !qobject_cast<QLineEdit *>(watched)
+        || !qobject_cast<TVxPropEdit *>(m_editorObject) || m_editor->ClosingWithCancel() || m_checking)
         return QWidget::eventFilter(watched, event);
     // Another window taking the activation (the error box among them) is no
     // leaving of the field.

@@ -61,5 +61,8 @@ private:
     std::optional<QString> PostMethodProblem();
 
     TVxPropEdit *m_editor;
+    // The same window as an object only: while it is destroyed the fields
+    // still lose the focus, and the window is then no editor any more.
+    QObject *m_editorObject;
     bool m_checking = false;
 };

@@ -61,7 +61,10 @@ bool TUpDown::eventFilter(QObject *watched, QEvent *event)
 {
     // A box that has the focus while it is destroyed leaves it as a plain
     // QWidget: there is no text to read then.
-    if (watched == m_associate && event->type() == QEvent::FocusOut && qobject_cast<QLineEdit *>(watched)) {
+    // The type test comes first: comparing with the guarded pointer casts it
+    // to a line edit, which a widget being destroyed no longer is.
+    const auto *edit = event->type() == QEvent::FocusOut ? qobject_cast<QLineEdit *>(watched) : nullptr;
+    if (edit && edit == m_associate) {
         ReadAssociate();
         if (OnAssociateExit)
             OnAssociateExit(this);
