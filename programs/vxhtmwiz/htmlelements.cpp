@@ -2,13 +2,14 @@
 
 #include <QBuffer>
 #include <QHash>
-#include <QJsonArray>
+#include <QStringBuilder>
 
 #include "base/color.h"
 #include "base/fontstyles.h"
 #include "controls/controlbitmaps.h"
 #include "controls/verifybitmaps.h"
 #include "htmlstyle.h"
+#include "jsonwriter.h"
 #include "xml/xmlvalues.h"
 
 QString PngAddress(const char *resourceName);
@@ -37,7 +38,7 @@ TColor Colour(const TXmlNode &node, const char *child, TColor def)
 
 QString Attribute(const QString &name, const QString &value)
 {
-    return QStringLiteral(" %1=\"%2\"").arg(name, Html(value));
+    return QLatin1Char(' ') % name % QLatin1String("=\"") % Html(value) % QLatin1Char('"');
 }
 
 const char *ValidatorKind(const QString &cls)
@@ -135,43 +136,79 @@ QString THtmlElementWriter::Markup(const THtmlElement &element)
     return writer ? (this->*writer)(element) : QString();
 }
 
-QJsonObject THtmlElementWriter::Model(const THtmlElement &e) const
+void THtmlElementWriter::Model(const THtmlElement &e, TJsonWriter &json) const
 {
-    QJsonObject model{ { QStringLiteral("name"), e.name }, { QStringLiteral("cls"), e.cls } };
+    // Keys in alphabetical order, as the page has always listed them.
+    json.BeginObject();
+    json.Key("cls");
+    json.String(e.cls);
     if (e.cls.endsWith(QLatin1String("Validate"))) {
-        const THtmlElement *target = m_context.targetOf(e);
-        model.insert(QStringLiteral("kind"), QString::fromLatin1(ValidatorKind(e.cls)));
-        model.insert(QStringLiteral("target"), target ? target->name : QString());
-        model.insert(QStringLiteral("required"), Boolean(e.node, "Required", false));
-        model.insert(QStringLiteral("minLength"), Integer(e.node, "MinLength", 0));
-        model.insert(QStringLiteral("maxLength"), Integer(e.node, "MaxLength", 50));
-        model.insert(QStringLiteral("decimals"), Boolean(e.node, "AllowDecimals", false));
-        model.insert(QStringLiteral("negative"), Boolean(e.node, "AllowNegative", false));
-        model.insert(QStringLiteral("weeks"), Boolean(e.node, "WeekNumbers", false));
+        const THtmlElement *target = e.target;
+        json.Key("decimals");
+        json.Bool(Boolean(e.node, "AllowDecimals", false));
+        json.Key("kind");
+        json.String(std::string_view(ValidatorKind(e.cls)));
+        json.Key("maxLength");
+        json.Int(Integer(e.node, "MaxLength", 50));
+        json.Key("minLength");
+        json.Int(Integer(e.node, "MinLength", 0));
+        json.Key("name");
+        json.String(e.name);
+        json.Key("negative");
+        json.Bool(Boolean(e.node, "AllowNegative", false));
+        json.Key("required");
+        json.Bool(Boolean(e.node, "Required", false));
+        json.Key("target");
+        json.String(target ? target->name : QString());
+        json.Key("weeks");
+        json.Bool(Boolean(e.node, "WeekNumbers", false));
     } else if (e.cls == QLatin1String("TVxRadioButton")) {
-        model.insert(QStringLiteral("group"), Integer(e.node, "Group", 0));
-        model.insert(QStringLiteral("page"), e.floats ? -1 : e.page);
+        json.Key("group");
+        json.Int(Integer(e.node, "Group", 0));
+        json.Key("name");
+        json.String(e.name);
+        json.Key("page");
+        json.Int(e.floats ? -1 : e.page);
     } else if (e.cls == QLatin1String("TVxAttach") || e.cls == QLatin1String("TVxPhoto")) {
-        model.insert(QStringLiteral("maxSize"), TextToInt(e.node.Find("MaxSize").Text(), 0));
+        json.Key("maxSize");
+        json.Int(TextToInt(e.node.Find("MaxSize").Text(), 0));
+        json.Key("name");
+        json.String(e.name);
+    } else {
+        json.Key("name");
+        json.String(e.name);
     }
-    return model;
+    json.EndObject();
 }
 
 QString THtmlElementWriter::Box(const THtmlElement &e, const QString &tag, const QString &classes,
                                 const QString &extraStyle, const QString &attributes, const QString &content) const
 {
-    QString style = QStringLiteral("left:%1px;top:%2px;width:%3px;height:%4px;z-index:%5")
-                        .arg(e.box.left())
-                        .arg(e.box.top())
-                        .arg(e.box.width())
-                        .arg(e.box.height())
-                        .arg(e.stack + 1);
+    // Thousands of elements: joined in one go, without formatting.
+    QString style = QLatin1String("left:") % QString::number(e.box.left()) % QLatin1String("px;top:")
+        % QString::number(e.box.top()) % QLatin1String("px;width:") % QString::number(e.box.width())
+        % QLatin1String("px;height:") % QString::number(e.box.height()) % QLatin1String("px;z-index:")
+        % QString::number(e.stack + 1);
     if (!extraStyle.isEmpty())
-        style += QLatin1Char(';') + extraStyle;
-    QString hint = Text(e.node, "Hint");
-    return QStringLiteral("<%1 id=\"%2\" class=\"vx-el %3\" style=\"%4\"%5%6>%7</%1>\n")
-        .arg(tag, ElementId(e.name), classes, Html(style),
-             hint.isEmpty() ? QString() : Attribute(QStringLiteral("title"), hint), attributes, content);
+        style += QLatin1Char(';') % extraStyle;
+    const QString hint = Text(e.node, "Hint");
+    return QLatin1Char('<') % tag % QLatin1String(" id=\"") % ElementId(e.name) % QLatin1String("\" class=\"vx-el ")
+        % classes % QLatin1String("\" style=\"") % Html(style) % QLatin1Char('"')
+        % (hint.isEmpty() ? QString() : Attribute(QStringLiteral("title"), hint)) % attributes % QLatin1Char('>')
+        % content % QLatin1String("</") % tag % QLatin1String(">\n");
+}
+
+QString THtmlElementWriter::Font(const THtmlElement &e, TColor defaultColor)
+{
+    // Most elements of a form share a few fonts.
+    const TXmlNode font = e.node.Find("Font");
+    QByteArray key = QByteArray::number(defaultColor);
+    for (pugi::xml_attribute attribute : font.Raw().attributes())
+        key.append('\0').append(attribute.name()).append('\0').append(attribute.value());
+    QString &css = m_fonts[key];
+    if (css.isNull())
+        css = CssFont(font, defaultColor);
+    return css;
 }
 
 QString THtmlElementWriter::AccessibleName(const THtmlElement &e) const
@@ -183,7 +220,7 @@ QString THtmlElementWriter::AccessibleName(const THtmlElement &e) const
 
 QString THtmlElementWriter::Label(const THtmlElement &e)
 {
-    return Box(e, QStringLiteral("div"), QStringLiteral("vx-label"), CssFont(e.node.Find("Font"), clBlack), QString(),
+    return Box(e, QStringLiteral("div"), QStringLiteral("vx-label"), Font(e, clBlack), QString(),
                Html(Text(e.node, "Caption")));
 }
 
@@ -203,7 +240,7 @@ QString THtmlElementWriter::Caption(const THtmlElement &e)
                      : align == 2 ? QStringLiteral("center")
                                   : QStringLiteral("flex-start"),
                  Boolean(e.node, "WordWrap", false) ? QStringLiteral("normal") : QStringLiteral("pre"),
-                 CssFont(e.node.Find("Font"), clWhite));
+                 Font(e, clWhite));
     const QString attributes =
         pageIndex >= 0 ? PageTarget(pageIndex) + QStringLiteral(" role=\"link\" tabindex=\"0\"") : QString();
     return Box(e, QStringLiteral("div"), QStringLiteral("vx-caption"), style, attributes,
@@ -212,7 +249,7 @@ QString THtmlElementWriter::Caption(const THtmlElement &e)
 
 QString THtmlElementWriter::Umbrella(const THtmlElement &e)
 {
-    return Box(e, QStringLiteral("div"), QStringLiteral("vx-umbrella"), CssFont(e.node.Find("Font"), clBlack),
+    return Box(e, QStringLiteral("div"), QStringLiteral("vx-umbrella"), Font(e, clBlack),
                QStringLiteral(" role=\"heading\" aria-level=\"2\""),
                QStringLiteral("<span>%1</span>").arg(Html(Text(e.node, "Caption"))));
 }
@@ -318,8 +355,8 @@ QString THtmlElementWriter::Image(const THtmlElement &e)
 
 QString THtmlElementWriter::Edit(const THtmlElement &e)
 {
-    const QString style = QStringLiteral("background:%1;%2")
-                              .arg(CssColor(Colour(e.node, "Color", clWhite)), CssFont(e.node.Find("Font"), clBlack));
+    const QString style =
+        QStringLiteral("background:%1;%2").arg(CssColor(Colour(e.node, "Color", clWhite)), Font(e, clBlack));
     return Box(e, QStringLiteral("input"), QStringLiteral("vx-input"), style,
                QStringLiteral(" type=\"text\"") + Attribute(QStringLiteral("name"), e.name)
                    + Attribute(QStringLiteral("value"), Text(e.reply, "Text")) + AccessibleName(e),
@@ -329,8 +366,8 @@ QString THtmlElementWriter::Edit(const THtmlElement &e)
 
 QString THtmlElementWriter::Memo(const THtmlElement &e)
 {
-    const QString style = QStringLiteral("background:%1;%2")
-                              .arg(CssColor(Colour(e.node, "Color", clWhite)), CssFont(e.node.Find("Font"), clBlack));
+    const QString style =
+        QStringLiteral("background:%1;%2").arg(CssColor(Colour(e.node, "Color", clWhite)), Font(e, clBlack));
     // A leading line break of a textarea is dropped by the parser: one more keeps it.
     return Box(e, QStringLiteral("textarea"), QStringLiteral("vx-input"), style,
                Attribute(QStringLiteral("name"), e.name) + AccessibleName(e),
@@ -340,8 +377,8 @@ QString THtmlElementWriter::Memo(const THtmlElement &e)
 
 QString THtmlElementWriter::DropDown(const THtmlElement &e)
 {
-    const QString style = QStringLiteral("background:%1;%2")
-                              .arg(CssColor(Colour(e.node, "Color", clWhite)), CssFont(e.node.Find("Font"), clBlack));
+    const QString style =
+        QStringLiteral("background:%1;%2").arg(CssColor(Colour(e.node, "Color", clWhite)), Font(e, clBlack));
     const QList<TXmlNode> items = e.node.Find("Items").Children();
     const int selected = items.isEmpty() ? -1 : Integer(e.reply, "ItemIndex", 0);
     QString options;
@@ -360,7 +397,7 @@ QString THtmlElementWriter::CheckBox(const THtmlElement &e)
     const QString input = QStringLiteral("<input type=\"checkbox\" id=\"%1-input\"%2%3>")
                               .arg(ElementId(e.name), Attribute(QStringLiteral("name"), e.name),
                                    checked ? QStringLiteral(" checked") : QString());
-    return Box(e, QStringLiteral("label"), QStringLiteral("vx-check"), CssFont(e.node.Find("Font"), clBlack), QString(),
+    return Box(e, QStringLiteral("label"), QStringLiteral("vx-check"), Font(e, clBlack), QString(),
                input + QStringLiteral("<span>%1</span>").arg(Html(Text(e.node, "Caption"))));
 }
 
@@ -372,7 +409,7 @@ QString THtmlElementWriter::RadioButton(const THtmlElement &e)
             .arg(ElementId(e.name), Attribute(QStringLiteral("name"), e.name),
                  Attribute(QStringLiteral("data-group"), QString::number(Integer(e.node, "Group", 0))),
                  checked ? QStringLiteral(" checked") : QString());
-    return Box(e, QStringLiteral("label"), QStringLiteral("vx-check"), CssFont(e.node.Find("Font"), clBlack), QString(),
+    return Box(e, QStringLiteral("label"), QStringLiteral("vx-check"), Font(e, clBlack), QString(),
                input + QStringLiteral("<span>%1</span>").arg(Html(Text(e.node, "Caption"))));
 }
 
@@ -410,7 +447,7 @@ QString THtmlElementWriter::Grid(const THtmlElement &e)
                                                      "data-grid-delete>Delete row</button></div>");
     const QString label = m_context.labelFor(e);
     const QString caption = label.isEmpty() ? e.name : QString();
-    return Box(e, QStringLiteral("div"), QStringLiteral("vx-grid"), CssFont(e.node.Find("Font"), clBlack),
+    return Box(e, QStringLiteral("div"), QStringLiteral("vx-grid"), Font(e, clBlack),
                Attribute(QStringLiteral("data-name"), e.name),
                QStringLiteral("<table%1>%2<colgroup>%3</colgroup><thead><tr>%4</tr></thead><tbody>%5</tbody></table>%6")
                    .arg(label.isEmpty() ? QString() : Attribute(QStringLiteral("aria-labelledby"), label),
@@ -422,7 +459,7 @@ QString THtmlElementWriter::Grid(const THtmlElement &e)
 
 QString THtmlElementWriter::WebLink(const THtmlElement &e)
 {
-    return Box(e, QStringLiteral("a"), QStringLiteral("vx-weblink"), CssFont(e.node.Find("Font"), clBlack),
+    return Box(e, QStringLiteral("a"), QStringLiteral("vx-weblink"), Font(e, clBlack),
                Attribute(QStringLiteral("href"), Text(e.node, "URL"))
                    + QStringLiteral(" target=\"_blank\" rel=\"noopener noreferrer\""),
                Html(Text(e.node, "Caption")));
@@ -430,8 +467,8 @@ QString THtmlElementWriter::WebLink(const THtmlElement &e)
 
 QString THtmlElementWriter::HelpButton(const THtmlElement &e)
 {
-    const QString style = QStringLiteral("background:%1;%2")
-                              .arg(CssColor(Colour(e.node, "Color", clWhite)), CssFont(e.node.Find("Font"), clBlack));
+    const QString style =
+        QStringLiteral("background:%1;%2").arg(CssColor(Colour(e.node, "Color", clWhite)), Font(e, clBlack));
     const QString tip = ElementId(e.name) + QStringLiteral("-text");
     return Box(e, QStringLiteral("button"), QStringLiteral("vx-help"), style,
                QStringLiteral(" type=\"button\" aria-expanded=\"false\"")
@@ -479,7 +516,7 @@ QString THtmlElementWriter::Attachment(const THtmlElement &e)
 
 QString THtmlElementWriter::Validator(const THtmlElement &e)
 {
-    const THtmlElement *target = m_context.targetOf(e);
+    const THtmlElement *target = e.target;
     const QString what = target ? QStringLiteral("Check ") + target->name : QStringLiteral("Check");
     return Box(e, QStringLiteral("button"), QStringLiteral("vx-validate"), QString(),
                QStringLiteral(" type=\"button\"") + Attribute(QStringLiteral("aria-label"), what)
@@ -499,33 +536,35 @@ QString THtmlElementWriter::PageList(const THtmlElement &e)
             .arg(itemHeight)
             .arg(TextToStyles(Text(e.node, "SelectedFontStyles")) & fsBold ? QStringLiteral("bold")
                                                                            : QStringLiteral("normal"));
-    QString items;
-    for (int i = 0; i < m_context.pageCaptions.size(); ++i)
-        items += QStringLiteral("<li><button type=\"button\" data-goto=\"%1\">%2</button></li>")
-                     .arg(i)
-                     .arg(Html(m_context.pageCaptions[i]));
+    // Every page list of the form lists the same pages.
+    QString &items = m_pageItems;
+    if (items.isNull())
+        for (int i = 0; i < m_context.pageCaptions.size(); ++i)
+            items += QLatin1String("<li><button type=\"button\" data-goto=\"") % QString::number(i)
+                % QLatin1String("\">") % Html(m_context.pageCaptions[i]) % QLatin1String("</button></li>");
     return Box(e, QStringLiteral("nav"),
                QStringLiteral("vx-pagelist")
                    + (Boolean(e.node, "Indicator", true) ? QStringLiteral(" vx-indicator") : QString()),
                QStringLiteral("background:%1;%2;%3")
-                   .arg(CssColor(Colour(e.node, "Color", clWhite)), CssFont(e.node.Find("Font"), clBlack), selected),
+                   .arg(CssColor(Colour(e.node, "Color", clWhite)), Font(e, clBlack), selected),
                QStringLiteral(" aria-label=\"Pages\""), QStringLiteral("<ul>%1</ul>").arg(items));
 }
 
 QString THtmlElementWriter::TabRow(const THtmlElement &e)
 {
-    QString tabs;
-    for (int i = 0; i < m_context.pageCaptions.size(); ++i)
-        tabs += QStringLiteral("<button type=\"button\" data-goto=\"%1\">%2</button>")
-                    .arg(i)
-                    .arg(Html(m_context.pageCaptions[i]));
+    // Every tab row of the form shows the same pages.
+    QString &tabs = m_tabs;
+    if (tabs.isNull())
+        for (int i = 0; i < m_context.pageCaptions.size(); ++i)
+            tabs += QLatin1String("<button type=\"button\" data-goto=\"") % QString::number(i) % QLatin1String("\">")
+                % Html(m_context.pageCaptions[i]) % QLatin1String("</button>");
     // The tab row keeps to the bottom of the page, across its whole width.
     THtmlElement bottom = e;
     return Box(bottom, QStringLiteral("nav"), QStringLiteral("vx-tabrow"),
                QStringLiteral(
                    "left:0;width:auto;right:0;top:auto;bottom:0;background:%1;--vx-selected:%2;--vx-unselected:%3;%4")
                    .arg(CssColor(Colour(e.node, "Color", clWhite)), CssColor(Colour(e.node, "SelectedColor", clSilver)),
-                        CssColor(Colour(e.node, "UnSelectedColor", clWhite)), CssFont(e.node.Find("Font"), clBlack)),
+                        CssColor(Colour(e.node, "UnSelectedColor", clWhite)), Font(e, clBlack)),
                QStringLiteral(" aria-label=\"Pages\""), tabs);
 }
 

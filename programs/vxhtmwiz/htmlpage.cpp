@@ -3,9 +3,6 @@
 #include <QBuffer>
 #include <QFile>
 #include <QHash>
-#include <QJsonArray>
-#include <QJsonDocument>
-#include <QJsonObject>
 #include <QLocale>
 #include <span>
 
@@ -13,13 +10,16 @@
 #include <limits>
 
 #include "base/stringmanager.h"
+#include "core/formfile.h"
 #include "core/formfileflags.h"
 #include "core/vxframe.h"
 #include "core/xmllink.h"
 #include "htmlelements.h"
 #include "htmlstyle.h"
+#include "jsonwriter.h"
 #include "xml/cp1252.h"
 #include "xml/xmldocument.h"
+#include "xml/xmlnameindex.h"
 #include "xml/xmlvalues.h"
 
 // The page's template, style and script live in the library's resources,
@@ -31,14 +31,13 @@ static void InitPageResources()
 
 namespace {
 
-// The frame's own writing of Flags, parsed again: the page shows and
-// delivers exactly what the suite writes.
-void SaveInto(TVxFrame &frame, TFormFileFlags flags, TXmlDocument &document)
+// The document the frame's own save of layout, values and information
+// builds: the page shows and delivers exactly what the suite writes. The
+// values are written the same with or without the layout, so the reply the
+// suite delivers as "xml" is this document without its GUI block.
+void SaveInto(TVxFrame &frame, TXmlDocument &document)
 {
-    QBuffer buffer;
-    buffer.open(QIODevice::WriteOnly);
-    frame.SaveToStream(buffer, flags | ffPlain);
-    document.Parse(buffer.data());
+    TFormFile(frame).WriteDocument(document, ffLayout | ffValues | ffInformation);
 }
 
 QString Resource(const char *path)
@@ -64,20 +63,39 @@ bool TakesInput(const QString &cls)
     return classes.contains(cls);
 }
 
-// An element node as a tree the page's script writes back out: name,
-// attributes, text and children.
-QJsonObject TreeOf(const TXmlNode &node)
+// An element node as the tree the page's script writes back out:
+// attributes, children, name and text, without the child LeftOut.
+void WriteTree(TJsonWriter &json, pugi::xml_node node, pugi::xml_node leftOut = {})
 {
-    QJsonArray attributes;
-    for (pugi::xml_attribute attribute : node.Raw().attributes())
-        attributes.append(QJsonArray{ QString::fromUtf8(attribute.name()), QString::fromUtf8(attribute.value()) });
-    QJsonArray children;
-    for (const TXmlNode &child : node.Children())
-        children.append(TreeOf(child));
-    return { { QStringLiteral("n"), node.Name() },
-             { QStringLiteral("a"), attributes },
-             { QStringLiteral("t"), node.Text() },
-             { QStringLiteral("c"), children } };
+    json.BeginObject();
+    json.Key("a");
+    json.BeginArray();
+    for (pugi::xml_attribute attribute : node.attributes()) {
+        json.BeginArray();
+        json.String(std::string_view(attribute.name()));
+        json.String(std::string_view(attribute.value()));
+        json.EndArray();
+    }
+    json.EndArray();
+    json.Key("c");
+    json.BeginArray();
+    std::string_view text;
+    bool textFound = false;
+    for (pugi::xml_node child = node.first_child(); child; child = child.next_sibling()) {
+        if (child.type() == pugi::node_element) {
+            if (child != leftOut)
+                WriteTree(json, child);
+        } else if (!textFound && (child.type() == pugi::node_pcdata || child.type() == pugi::node_cdata)) {
+            text = child.value();
+            textFound = true;
+        }
+    }
+    json.EndArray();
+    json.Key("n");
+    json.String(std::string_view(node.name()));
+    json.Key("t");
+    json.String(text);
+    json.EndObject();
 }
 
 // The label nearest to the left of an input, on its line, or else just above it.
@@ -130,12 +148,12 @@ QString FillTemplate(const QString &text, const QHash<QString, QString> &parts)
     }
 }
 
-QJsonArray Cp1252Table()
+void WriteStrings(TJsonWriter &json, const QStringList &strings)
 {
-    QJsonArray table;
-    for (char16_t c : Cp1252ToUnicode)
-        table.append(int(c));
-    return table;
+    json.BeginArray();
+    for (const QString &text : strings)
+        json.String(text);
+    json.EndArray();
 }
 
 } // namespace
@@ -143,9 +161,7 @@ QJsonArray Cp1252Table()
 QByteArray THtmlPageWriter::Page() const
 {
     TXmlDocument layout;
-    SaveInto(m_frame, ffLayout | ffValues, layout);
-    TXmlDocument reply;
-    SaveInto(m_frame, ffValues | ffInformation, reply);
+    SaveInto(m_frame, layout);
 
     QHash<QString, int> stack;
     for (int i = 0; i < m_frame.Links().size(); ++i)
@@ -153,6 +169,7 @@ QByteArray THtmlPageWriter::Page() const
 
     const TXmlNode gui = layout.Root().Find("GUI");
     const TXmlNode values = layout.Root().Find("Reply");
+    TXmlNameIndex replies;
     const int width = TextToInt(gui.Attribute("Width"), 500);
     const int height = TextToInt(gui.Attribute("Height"), 300);
 
@@ -167,7 +184,7 @@ QByteArray THtmlPageWriter::Page() const
             THtmlElement element;
             element.node = node;
             element.name = node.Name();
-            element.reply = values.Find(element.name);
+            element.reply = replies.Find(values, element.name);
             element.cls = ClassName(node.Attribute("Class"));
             element.box = QRect(TextToInt(node.Attribute("Left"), 0), TextToInt(node.Attribute("Top"), 0),
                                 TextToInt(node.Attribute("Width"), 0), TextToInt(node.Attribute("Height"), 0));
@@ -193,22 +210,37 @@ QByteArray THtmlPageWriter::Page() const
         const THtmlElement *label = NearestLabel(input, samePage(input));
         return label ? THtmlElementWriter::ElementId(label->name) : QString();
     };
-    context.targetOf = [samePage](const THtmlElement &validator) -> const THtmlElement * {
+    // What each validation element checks: the element of its page with the
+    // name it gives, without regard to case.
+    QHash<std::pair<int, QString>, THtmlElement *> byName;
+    for (THtmlElement &element : elements) {
+        THtmlElement *&first = byName[{ element.page, element.name.toCaseFolded() }];
+        if (!first)
+            first = &element;
+    }
+    for (THtmlElement &validator : elements) {
+        if (!validator.cls.endsWith(QLatin1String("Validate")))
+            continue;
         const QString wanted = validator.node.Find("MyControl").Text();
         if (wanted.isEmpty())
-            return nullptr;
-        for (const THtmlElement &element : samePage(validator))
-            if (&element != &validator && element.name.compare(wanted, Qt::CaseInsensitive) == 0)
-                return &element;
-        return nullptr;
-    };
+            continue;
+        validator.target = byName.value({ validator.page, wanted.toCaseFolded() });
+        if (validator.target == &validator) {
+            validator.target = nullptr;
+            for (const THtmlElement &element : samePage(validator))
+                if (&element != &validator && element.name.compare(wanted, Qt::CaseInsensitive) == 0) {
+                    validator.target = &element;
+                    break;
+                }
+        }
+    }
 
     // Keyboard order is document order: each element takes the tab order of
     // the nearest one before it in the stacking order that keeps one, so
     // labels and check boxes stay beside their neighbours.
     QList<std::pair<double, const THtmlElement *>> ordered;
     double key = -1;
-    for (const THtmlElement &element : elements) {
+    for (const THtmlElement &element : std::as_const(elements)) {
         key = element.tabOrder >= 0 ? element.tabOrder : key + 1e-3;
         ordered.append({ key, &element });
     }
@@ -219,14 +251,11 @@ QByteArray THtmlPageWriter::Page() const
     THtmlElementWriter writer(context);
     QStringList sections(pages.size());
     QString floating;
-    QJsonArray models;
     for (const auto &[order, element] : ordered) {
         Q_UNUSED(order)
         const QString markup = writer.Markup(*element);
         (element->floats ? floating : sections[element->page]) += markup;
     }
-    for (const THtmlElement &element : elements)
-        models.append(writer.Model(element));
 
     QString body;
     for (int p = 0; p < pages.size(); ++p)
@@ -241,29 +270,47 @@ QByteArray THtmlPageWriter::Page() const
         pageOptions += QStringLiteral("<option value=\"%1\">%2</option>").arg(p).arg(Html(context.pageCaptions[p]));
 
     const QLocale locale;
-    QJsonArray shortMonths;
-    QJsonArray longMonths;
+    QStringList shortMonths;
+    QStringList longMonths;
     for (int month = 1; month <= 12; ++month) {
-        shortMonths.append(locale.monthName(month, QLocale::ShortFormat));
-        longMonths.append(locale.monthName(month, QLocale::LongFormat));
+        shortMonths << locale.monthName(month, QLocale::ShortFormat);
+        longMonths << locale.monthName(month, QLocale::LongFormat);
     }
-    const QJsonObject model{
-        { QStringLiteral("elements"), models },
-        { QStringLiteral("reply"), TreeOf(reply.Root()) },
-        { QStringLiteral("newId"), m_newId },
-        { QStringLiteral("idCharacters"), TStringManager::Alphabet() },
-        { QStringLiteral("decimalPoint"), locale.decimalPoint() },
-        { QStringLiteral("negativeSign"), locale.negativeSign() },
-        { QStringLiteral("dateFormat"), locale.dateFormat(QLocale::ShortFormat) },
-        { QStringLiteral("shortMonths"), shortMonths },
-        { QStringLiteral("longMonths"), longMonths },
-        { QStringLiteral("cp1252"), Cp1252Table() },
-        { QStringLiteral("warningPicture"), VerifyPictureAddress("VAL_WARNING") },
-        { QStringLiteral("errorPicture"), VerifyPictureAddress("VAL_ERROR") },
-    };
-    // "</" inside the model must not close its script element.
-    QString modelText = QString::fromUtf8(QJsonDocument(model).toJson(QJsonDocument::Compact));
-    modelText.replace(QLatin1String("</"), QLatin1String("<\\/"));
+    // Keys in alphabetical order, as the page has always listed them.
+    TJsonWriter json;
+    json.BeginObject();
+    json.Key("cp1252");
+    json.BeginArray();
+    for (char16_t c : Cp1252ToUnicode)
+        json.Int(c);
+    json.EndArray();
+    json.Key("dateFormat");
+    json.String(locale.dateFormat(QLocale::ShortFormat));
+    json.Key("decimalPoint");
+    json.String(locale.decimalPoint());
+    json.Key("elements");
+    json.BeginArray();
+    for (const THtmlElement &element : elements)
+        writer.Model(element, json);
+    json.EndArray();
+    json.Key("errorPicture");
+    json.String(VerifyPictureAddress("VAL_ERROR"));
+    json.Key("idCharacters");
+    json.String(TStringManager::Alphabet());
+    json.Key("longMonths");
+    WriteStrings(json, longMonths);
+    json.Key("negativeSign");
+    json.String(locale.negativeSign());
+    json.Key("newId");
+    json.Bool(m_newId);
+    json.Key("reply");
+    WriteTree(json, layout.Root().Raw(), gui.Raw());
+    json.Key("shortMonths");
+    WriteStrings(json, shortMonths);
+    json.Key("warningPicture");
+    json.String(VerifyPictureAddress("VAL_WARNING"));
+    json.EndObject();
+    const QString modelText = QString::fromUtf8(json.Text());
 
     const QHash<QString, QString> parts = {
         { QStringLiteral("TITLE"), Html(m_frame.DisplayTitle()) },
