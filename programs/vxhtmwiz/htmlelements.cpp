@@ -4,6 +4,8 @@
 #include <QHash>
 #include <QStringBuilder>
 
+#include <charconv>
+
 #include "base/color.h"
 #include "base/fontstyles.h"
 #include "controls/controlbitmaps.h"
@@ -74,6 +76,19 @@ QString CssAlign(int align)
         return QStringLiteral("left");
     }
 }
+
+// An integer as text without an allocation of its own.
+class Number
+{
+public:
+    explicit Number(int value) : m_size(std::to_chars(m_text, m_text + sizeof m_text, value).ptr - m_text) { }
+    // Valid while the number lives: to the end of the expression it is made in.
+    QLatin1String Text() const { return QLatin1String(m_text, m_size); }
+
+private:
+    char m_text[12];
+    qsizetype m_size;
+};
 
 QString PageTarget(int pageIndex)
 {
@@ -184,18 +199,26 @@ void THtmlElementWriter::Model(const THtmlElement &e, TJsonWriter &json) const
 QString THtmlElementWriter::Box(const THtmlElement &e, const QString &tag, const QString &classes,
                                 const QString &extraStyle, const QString &attributes, const QString &content) const
 {
-    // Thousands of elements: joined in one go, without formatting.
-    QString style = QLatin1String("left:") % QString::number(e.box.left()) % QLatin1String("px;top:")
-        % QString::number(e.box.top()) % QLatin1String("px;width:") % QString::number(e.box.width())
-        % QLatin1String("px;height:") % QString::number(e.box.height()) % QLatin1String("px;z-index:")
-        % QString::number(e.stack + 1);
-    if (!extraStyle.isEmpty())
-        style += QLatin1Char(';') % extraStyle;
+    // Thousands of elements: joined in one go, without formatting, the
+    // numbers written on the stack.
+    const QString style = QLatin1String("left:") % Number(e.box.left()).Text() % QLatin1String("px;top:")
+        % Number(e.box.top()).Text() % QLatin1String("px;width:") % Number(e.box.width()).Text()
+        % QLatin1String("px;height:") % Number(e.box.height()).Text() % QLatin1String("px;z-index:")
+        % Number(e.stack + 1).Text() % (extraStyle.isEmpty() ? QString() : QLatin1Char(';') + Html(extraStyle));
     const QString hint = Text(e.node, "Hint");
     return QLatin1Char('<') % tag % QLatin1String(" id=\"") % ElementId(e.name) % QLatin1String("\" class=\"vx-el ")
-        % classes % QLatin1String("\" style=\"") % Html(style) % QLatin1Char('"')
+        % classes % QLatin1String("\" style=\"") % style % QLatin1Char('"')
         % (hint.isEmpty() ? QString() : Attribute(QStringLiteral("title"), hint)) % attributes % QLatin1Char('>')
         % content % QLatin1String("</") % tag % QLatin1String(">\n");
+}
+
+const QString &THtmlElementWriter::Picture(const QString &hexText)
+{
+    // A form often shows the same picture many times.
+    QString &address = m_pictures[hexText];
+    if (address.isNull())
+        address = PictureAddress(TextToBinary(hexText));
+    return address;
 }
 
 QString THtmlElementWriter::Font(const THtmlElement &e, TColor defaultColor)
@@ -343,7 +366,7 @@ QString THtmlElementWriter::Shape(const THtmlElement &e)
 
 QString THtmlElementWriter::Image(const THtmlElement &e)
 {
-    const QString address = PictureAddress(TextToBinary(e.node.Find("Image").Text()));
+    const QString &address = Picture(e.node.Find("Image").Text());
     const int pageIndex = e.cls == QLatin1String("TVxImage") ? Integer(e.node, "PageIndex", -1) : -1;
     QString alt = Text(e.node, "Hint");
     const QString content =
@@ -426,19 +449,19 @@ QString THtmlElementWriter::Grid(const THtmlElement &e)
     QString body;
     const int rowCount = qMax(1, int(rows.size()));
     for (int r = 0; r < rowCount; ++r) {
-        body += QStringLiteral("<tr>");
+        body += QLatin1String("<tr>");
         for (int c = 0; c < columns.size(); ++c) {
             const TXmlNode &column = columns[c];
             const QString text = r < rows.size() ? rows[r].Find(QStringLiteral("Column%1").arg(c)).Text() : QString();
-            body +=
-                QStringLiteral("<td><input type=\"text\" style=\"text-align:%1\"%2%3%4></td>")
-                    .arg(CssAlign(TextToInt(column.Attribute("Align"), 0)), Attribute(QStringLiteral("value"), text),
-                         Attribute(QStringLiteral("aria-label"),
-                                   QStringLiteral("%1, row %2").arg(column.Attribute("Title")).arg(r + 1)),
-                         AttributeTextToBool(column.Attribute("ReadOnly"), false) ? QStringLiteral(" readonly")
-                                                                                  : QString());
+            body += QLatin1String("<td><input type=\"text\" style=\"text-align:")
+                % CssAlign(TextToInt(column.Attribute("Align"), 0)) % QLatin1Char('"')
+                % Attribute(QStringLiteral("value"), text)
+                % Attribute(QStringLiteral("aria-label"),
+                            column.Attribute("Title") % QLatin1String(", row ") % QString::number(r + 1))
+                % (AttributeTextToBool(column.Attribute("ReadOnly"), false) ? QStringLiteral(" readonly") : QString())
+                % QLatin1String("></td>");
         }
-        body += QStringLiteral("</tr>");
+        body += QLatin1String("</tr>");
     }
     const bool rowLock = Boolean(e.node, "RowLock", false);
     const QString buttons = rowLock ? QString()
@@ -501,7 +524,7 @@ QString THtmlElementWriter::Attachment(const THtmlElement &e)
         accept = extension.startsWith(QLatin1Char('.')) ? extension : QLatin1Char('.') + extension;
     QString preview;
     if (photo) {
-        const QString address = PictureAddress(TextToBinary(Text(e.reply, "FileContent")));
+        const QString &address = Picture(Text(e.reply, "FileContent"));
         preview = QStringLiteral("<img class=\"vx-photo-picture\" alt=\"\"%1>")
                       .arg(address.isEmpty() ? QStringLiteral(" hidden") : Attribute(QStringLiteral("src"), address));
     }
@@ -518,11 +541,16 @@ QString THtmlElementWriter::Validator(const THtmlElement &e)
 {
     const THtmlElement *target = e.target;
     const QString what = target ? QStringLiteral("Check ") + target->name : QStringLiteral("Check");
+    // The picture, as attribute and image, is the same for every validation element of a class.
+    TValidatorPicture &picture = m_validatorPictures[e.cls];
+    if (picture.image.isNull()) {
+        const QString address = VerifyPictureAddress(ValidatorPicture(e.cls));
+        picture.attribute = Attribute(QStringLiteral("data-normal"), address);
+        picture.image = QStringLiteral("<img alt=\"\"%1>").arg(Attribute(QStringLiteral("src"), address));
+    }
     return Box(e, QStringLiteral("button"), QStringLiteral("vx-validate"), QString(),
-               QStringLiteral(" type=\"button\"") + Attribute(QStringLiteral("aria-label"), what)
-                   + Attribute(QStringLiteral("data-normal"), VerifyPictureAddress(ValidatorPicture(e.cls))),
-               QStringLiteral("<img alt=\"\"%1>")
-                   .arg(Attribute(QStringLiteral("src"), VerifyPictureAddress(ValidatorPicture(e.cls)))));
+               QStringLiteral(" type=\"button\"") + Attribute(QStringLiteral("aria-label"), what) + picture.attribute,
+               picture.image);
 }
 
 QString THtmlElementWriter::PageList(const THtmlElement &e)

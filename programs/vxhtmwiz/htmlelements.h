@@ -61,6 +61,8 @@ private:
     QString AccessibleName(const THtmlElement &element) const;
     // The CSS of the element's "Font" node.
     QString Font(const THtmlElement &element, TColor defaultColor);
+    // A picture's hexadecimal bytes as a data: address (empty for none).
+    const QString &Picture(const QString &hexText);
 
     QString Label(const THtmlElement &e);
     QString Caption(const THtmlElement &e);
@@ -85,6 +87,13 @@ private:
 
     const THtmlPageContext &m_context;
     QHash<QByteArray, QString> m_fonts;
+    QHash<QString, QString> m_pictures;
+    struct TValidatorPicture
+    {
+        QString attribute; // data-normal="..."
+        QString image; // <img ...>
+    };
+    QHash<QString, TValidatorPicture> m_validatorPictures;
     QString m_pageItems;
     QString m_tabs;
 };

@@ -40,12 +40,12 @@ void SaveInto(TVxFrame &frame, TXmlDocument &document)
     TFormFile(frame).WriteDocument(document, ffLayout | ffValues | ffInformation);
 }
 
-QString Resource(const char *path)
+QByteArray Resource(const char *path)
 {
     InitPageResources();
     QFile file(QString::fromLatin1(path));
     file.open(QIODevice::ReadOnly);
-    return QString::fromUtf8(file.readAll());
+    return file.readAll();
 }
 
 QString ClassName(QString cls)
@@ -125,24 +125,28 @@ const THtmlElement *NearestLabel(const THtmlElement &input, std::span<const THtm
 
 // Template with each "@NAME@" replaced by its part in one pass, so that a
 // form's own text that looks like a placeholder stays as it is.
-QString FillTemplate(const QString &text, const QHash<QString, QString> &parts)
+QByteArray FillTemplate(const QByteArray &text, const QHash<QByteArray, QByteArray> &parts)
 {
-    QString out;
+    QByteArray out;
+    qsizetype size = text.size();
+    for (const QByteArray &part : parts)
+        size += part.size();
+    out.reserve(size);
     qsizetype from = 0;
     for (;;) {
-        const qsizetype start = text.indexOf(QLatin1Char('@'), from);
-        const qsizetype end = start < 0 ? -1 : text.indexOf(QLatin1Char('@'), start + 1);
+        const qsizetype start = text.indexOf('@', from);
+        const qsizetype end = start < 0 ? -1 : text.indexOf('@', start + 1);
         const auto part = end < 0 ? parts.constEnd() : parts.constFind(text.mid(start + 1, end - start - 1));
         if (part == parts.constEnd()) {
             if (start < 0) {
-                out += QStringView(text).mid(from);
+                out += QByteArrayView(text).sliced(from);
                 return out;
             }
-            out += QStringView(text).mid(from, start + 1 - from);
+            out += QByteArrayView(text).sliced(from, start + 1 - from);
             from = start + 1;
             continue;
         }
-        out += QStringView(text).mid(from, start - from);
+        out += QByteArrayView(text).sliced(from, start - from);
         out += *part;
         from = end + 1;
     }
@@ -249,22 +253,28 @@ QByteArray THtmlPageWriter::Page() const
     });
 
     THtmlElementWriter writer(context);
-    QStringList sections(pages.size());
-    QString floating;
+    // The page is written in UTF-8 as it goes: converting it whole at the
+    // end would hold it twice, once in twice its size.
+    QList<QByteArray> sections(pages.size());
+    QByteArray floating;
     for (const auto &[order, element] : ordered) {
         Q_UNUSED(order)
         const QString markup = writer.Markup(*element);
-        (element->floats ? floating : sections[element->page]) += markup;
+        (element->floats ? floating : sections[element->page]) += markup.toUtf8();
     }
 
-    QString body;
-    for (int p = 0; p < pages.size(); ++p)
+    QByteArray body;
+    for (int p = 0; p < pages.size(); ++p) {
         body +=
             QStringLiteral("<section class=\"vx-page\" data-page=\"%1\" aria-label=\"%2\" "
-                           "style=\"background:%3\"%4>\n%5</section>\n")
+                           "style=\"background:%3\"%4>\n")
                 .arg(p)
                 .arg(Html(context.pageCaptions[p]), CssColor(TextToColor(pages[p].Attribute("Color"), m_frame.Color())),
-                     p == 0 ? QString() : QStringLiteral(" hidden"), sections[p]);
+                     p == 0 ? QString() : QStringLiteral(" hidden"))
+                .toUtf8();
+        body += sections[p];
+        body += "</section>\n";
+    }
     QString pageOptions;
     for (int p = 0; p < pages.size(); ++p)
         pageOptions += QStringLiteral("<option value=\"%1\">%2</option>").arg(p).arg(Html(context.pageCaptions[p]));
@@ -310,19 +320,17 @@ QByteArray THtmlPageWriter::Page() const
     json.Key("warningPicture");
     json.String(VerifyPictureAddress("VAL_WARNING"));
     json.EndObject();
-    const QString modelText = QString::fromUtf8(json.Text());
 
-    const QHash<QString, QString> parts = {
-        { QStringLiteral("TITLE"), Html(m_frame.DisplayTitle()) },
-        { QStringLiteral("STYLE"), Resource(":/vxhtmwiz/page.css") },
-        { QStringLiteral("WIDTH"), QString::number(width) },
-        { QStringLiteral("HEIGHT"), QString::number(height) },
-        { QStringLiteral("PAGEOPTIONS"), pageOptions },
-        { QStringLiteral("PAGES"), body },
-        { QStringLiteral("FLOATING"), floating },
-        { QStringLiteral("MODEL"), modelText },
-        { QStringLiteral("SCRIPT"), Resource(":/vxhtmwiz/page.js") },
+    const QHash<QByteArray, QByteArray> parts = {
+        { "TITLE", Html(m_frame.DisplayTitle()).toUtf8() },
+        { "STYLE", Resource(":/vxhtmwiz/page.css") },
+        { "WIDTH", QByteArray::number(width) },
+        { "HEIGHT", QByteArray::number(height) },
+        { "PAGEOPTIONS", pageOptions.toUtf8() },
+        { "PAGES", body },
+        { "FLOATING", floating },
+        { "MODEL", QByteArray::fromStdString(json.Text()) },
+        { "SCRIPT", Resource(":/vxhtmwiz/page.js") },
     };
-    const QString page = FillTemplate(Resource(":/vxhtmwiz/page.html"), parts);
-    return page.toUtf8();
+    return FillTemplate(Resource(":/vxhtmwiz/page.html"), parts);
 }

@@ -1,5 +1,14 @@
 #include "jsonwriter.h"
 
+namespace {
+
+bool NeedsEscape(char c)
+{
+    return static_cast<unsigned char>(c) < 0x20 || c == '"' || c == '\\';
+}
+
+} // namespace
+
 void TJsonWriter::Separate()
 {
     if (m_afterKey) {
@@ -42,8 +51,9 @@ void TJsonWriter::EndArray()
 void TJsonWriter::Key(std::string_view name)
 {
     Separate();
-    Escaped(name);
-    m_out += ':';
+    m_out += '"';
+    m_out += name;
+    m_out += "\":";
     m_afterKey = true;
 }
 
@@ -55,14 +65,24 @@ void TJsonWriter::String(std::string_view utf8)
 
 void TJsonWriter::String(QStringView text)
 {
-    const QByteArray utf8 = text.toUtf8();
-    String(std::string_view(utf8.constData(), std::size_t(utf8.size())));
+    // Names and classes are ASCII, most short enough to need no allocation.
+    std::string narrow;
+    narrow.reserve(std::size_t(text.size()));
+    for (QChar c : text) {
+        if (c.unicode() >= 0x80) {
+            const QByteArray utf8 = text.toUtf8();
+            String(std::string_view(utf8.constData(), std::size_t(utf8.size())));
+            return;
+        }
+        narrow += char(c.unicode());
+    }
+    String(std::string_view(narrow));
 }
 
 void TJsonWriter::Int(long long value)
 {
     Separate();
-    m_out += QByteArray::number(value);
+    m_out += std::to_string(value);
 }
 
 void TJsonWriter::Bool(bool value)
@@ -74,7 +94,7 @@ void TJsonWriter::Bool(bool value)
 void TJsonWriter::Raw(std::string_view json)
 {
     Separate();
-    m_out.append(json.data(), qsizetype(json.size()));
+    m_out.append(json);
 }
 
 void TJsonWriter::Escaped(std::string_view utf8)
@@ -85,10 +105,9 @@ void TJsonWriter::Escaped(std::string_view utf8)
     std::size_t from = 0;
     for (std::size_t i = 0; i < utf8.size(); ++i) {
         const unsigned char c = static_cast<unsigned char>(utf8[i]);
-        const bool closesScript = c == '/' && i > 0 && utf8[i - 1] == '<';
-        if (c >= 0x20 && c != '"' && c != '\\' && !closesScript)
+        if (!NeedsEscape(char(c)) && (c != '/' || i == 0 || utf8[i - 1] != '<'))
             continue;
-        m_out.append(utf8.data() + from, qsizetype(i - from));
+        m_out.append(utf8.data() + from, i - from);
         from = i + 1;
         m_out += '\\';
         switch (c) {
@@ -118,6 +137,6 @@ void TJsonWriter::Escaped(std::string_view utf8)
             m_out += hex[c & 0xf];
         }
     }
-    m_out.append(utf8.data() + from, qsizetype(utf8.size() - from));
+    m_out.append(utf8.data() + from, utf8.size() - from);
     m_out += '"';
 }

@@ -1,8 +1,8 @@
 #pragma once
 
-#include <QByteArray>
 #include <QStringView>
 
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -17,7 +17,8 @@ public:
     void EndObject();
     void BeginArray();
     void EndArray();
-    // The name of the next value of the object being written (ASCII).
+    // The name of the next value of the object being written: ASCII with
+    // nothing to escape.
     void Key(std::string_view name);
     void String(std::string_view utf8);
     void String(QStringView text);
@@ -26,13 +27,13 @@ public:
     // A value already written as JSON.
     void Raw(std::string_view json);
 
-    const QByteArray &Text() const { return m_out; }
+    const std::string &Text() const { return m_out; }
 
 private:
     void Separate();
     void Escaped(std::string_view utf8);
 
-    QByteArray m_out;
+    std::string m_out;
     // Per open object or array: whether the next value needs a comma first.
     std::vector<bool> m_needsComma;
     bool m_afterKey = false;
