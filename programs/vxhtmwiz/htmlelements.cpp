@@ -5,6 +5,7 @@
 #include <QStringBuilder>
 
 #include <charconv>
+#include <cstring>
 
 #include "base/color.h"
 #include "base/fontstyles.h"
@@ -205,19 +206,22 @@ QString THtmlElementWriter::Box(const THtmlElement &e, const QString &tag, const
         % Number(e.box.top()).Text() % QLatin1String("px;width:") % Number(e.box.width()).Text()
         % QLatin1String("px;height:") % Number(e.box.height()).Text() % QLatin1String("px;z-index:")
         % Number(e.stack + 1).Text() % (extraStyle.isEmpty() ? QString() : QLatin1Char(';') + Html(extraStyle));
-    const QString hint = Text(e.node, "Hint");
+    // Most elements have no hint: it is converted only when there is one.
+    const char *hint = e.node.Raw().child("Hint").text().get();
     return QLatin1Char('<') % tag % QLatin1String(" id=\"") % ElementId(e.name) % QLatin1String("\" class=\"vx-el ")
         % classes % QLatin1String("\" style=\"") % style % QLatin1Char('"')
-        % (hint.isEmpty() ? QString() : Attribute(QStringLiteral("title"), hint)) % attributes % QLatin1Char('>')
-        % content % QLatin1String("</") % tag % QLatin1String(">\n");
+        % (*hint ? Attribute(QStringLiteral("title"), QString::fromUtf8(hint)) : QString()) % attributes
+        % QLatin1Char('>') % content % QLatin1String("</") % tag % QLatin1String(">\n");
 }
 
-const QString &THtmlElementWriter::Picture(const QString &hexText)
+const QString &THtmlElementWriter::Picture(const TXmlNode &node)
 {
-    // A form often shows the same picture many times.
-    QString &address = m_pictures[hexText];
+    // A form often shows the same picture many times. The key is the
+    // document's own text, which outlives the writer's pass.
+    const char *hex = node.Raw().text().get();
+    QString &address = m_pictures[QByteArray::fromRawData(hex, qsizetype(std::strlen(hex)))];
     if (address.isNull())
-        address = PictureAddress(TextToBinary(hexText));
+        address = PictureAddress(TextToBinary(QByteArray(hex)));
     return address;
 }
 
@@ -225,7 +229,8 @@ QString THtmlElementWriter::Font(const THtmlElement &e, TColor defaultColor)
 {
     // Most elements of a form share a few fonts.
     const TXmlNode font = e.node.Find("Font");
-    QByteArray key = QByteArray::number(defaultColor);
+    QByteArray &key = m_fontKey;
+    key.setNum(defaultColor);
     for (pugi::xml_attribute attribute : font.Raw().attributes())
         key.append('\0').append(attribute.name()).append('\0').append(attribute.value());
     QString &css = m_fonts[key];
@@ -366,7 +371,7 @@ QString THtmlElementWriter::Shape(const THtmlElement &e)
 
 QString THtmlElementWriter::Image(const THtmlElement &e)
 {
-    const QString &address = Picture(e.node.Find("Image").Text());
+    const QString &address = Picture(e.node.Find("Image"));
     const int pageIndex = e.cls == QLatin1String("TVxImage") ? Integer(e.node, "PageIndex", -1) : -1;
     QString alt = Text(e.node, "Hint");
     const QString content =
@@ -524,7 +529,7 @@ QString THtmlElementWriter::Attachment(const THtmlElement &e)
         accept = extension.startsWith(QLatin1Char('.')) ? extension : QLatin1Char('.') + extension;
     QString preview;
     if (photo) {
-        const QString &address = Picture(Text(e.reply, "FileContent"));
+        const QString &address = Picture(e.reply.Find("FileContent"));
         preview = QStringLiteral("<img class=\"vx-photo-picture\" alt=\"\"%1>")
                       .arg(address.isEmpty() ? QStringLiteral(" hidden") : Attribute(QStringLiteral("src"), address));
     }

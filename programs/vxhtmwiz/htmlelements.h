@@ -61,8 +61,9 @@ private:
     QString AccessibleName(const THtmlElement &element) const;
     // The CSS of the element's "Font" node.
     QString Font(const THtmlElement &element, TColor defaultColor);
-    // A picture's hexadecimal bytes as a data: address (empty for none).
-    const QString &Picture(const QString &hexText);
+    // The picture whose hexadecimal bytes are Node's text as a data:
+    // address (empty for none).
+    const QString &Picture(const TXmlNode &node);
 
     QString Label(const THtmlElement &e);
     QString Caption(const THtmlElement &e);
@@ -87,7 +88,8 @@ private:
 
     const THtmlPageContext &m_context;
     QHash<QByteArray, QString> m_fonts;
-    QHash<QString, QString> m_pictures;
+    QByteArray m_fontKey; // kept for its room
+    QHash<QByteArray, QString> m_pictures;
     struct TValidatorPicture
     {
         QString attribute; // data-normal="..."

@@ -48,6 +48,13 @@ QByteArray Resource(const char *path)
     return file.readAll();
 }
 
+// An attribute every element's node gets from the frame, under this very
+// name: found without comparing names letter by letter regardless of case.
+QString Written(const TXmlNode &node, const char *name)
+{
+    return QString::fromUtf8(node.Raw().attribute(name).value());
+}
+
 QString ClassName(QString cls)
 {
     if (!cls.isEmpty() && cls.front() != QLatin1Char('T'))
@@ -189,10 +196,10 @@ QByteArray THtmlPageWriter::Page() const
             element.node = node;
             element.name = node.Name();
             element.reply = replies.Find(values, element.name);
-            element.cls = ClassName(node.Attribute("Class"));
-            element.box = QRect(TextToInt(node.Attribute("Left"), 0), TextToInt(node.Attribute("Top"), 0),
-                                TextToInt(node.Attribute("Width"), 0), TextToInt(node.Attribute("Height"), 0));
-            element.floats = AttributeTextToBool(node.Attribute("Float"), false);
+            element.cls = ClassName(Written(node, "Class"));
+            element.box = QRect(TextToInt(Written(node, "Left"), 0), TextToInt(Written(node, "Top"), 0),
+                                TextToInt(Written(node, "Width"), 0), TextToInt(Written(node, "Height"), 0));
+            element.floats = AttributeTextToBool(Written(node, "Float"), false);
             element.stack = stack.value(element.name, int(elements.size()));
             element.page = p;
             qint32 order = -1;
@@ -255,12 +262,12 @@ QByteArray THtmlPageWriter::Page() const
     THtmlElementWriter writer(context);
     // The page is written in UTF-8 as it goes: converting it whole at the
     // end would hold it twice, once in twice its size.
-    QList<QByteArray> sections(pages.size());
-    QByteArray floating;
+    QList<QByteArrayList> sections(pages.size());
+    QByteArrayList floating;
     for (const auto &[order, element] : ordered) {
         Q_UNUSED(order)
         const QString markup = writer.Markup(*element);
-        (element->floats ? floating : sections[element->page]) += markup.toUtf8();
+        (element->floats ? floating : sections[element->page]).append(markup.toUtf8());
     }
 
     QByteArray body;
@@ -272,7 +279,7 @@ QByteArray THtmlPageWriter::Page() const
                 .arg(Html(context.pageCaptions[p]), CssColor(TextToColor(pages[p].Attribute("Color"), m_frame.Color())),
                      p == 0 ? QString() : QStringLiteral(" hidden"))
                 .toUtf8();
-        body += sections[p];
+        body += sections[p].join();
         body += "</section>\n";
     }
     QString pageOptions;
@@ -328,7 +335,7 @@ QByteArray THtmlPageWriter::Page() const
         { "HEIGHT", QByteArray::number(height) },
         { "PAGEOPTIONS", pageOptions.toUtf8() },
         { "PAGES", body },
-        { "FLOATING", floating },
+        { "FLOATING", floating.join() },
         { "MODEL", QByteArray::fromStdString(json.Text()) },
         { "SCRIPT", Resource(":/vxhtmwiz/page.js") },
     };
