@@ -105,13 +105,35 @@ void WriteTree(TJsonWriter &json, pugi::xml_node node, pugi::xml_node leftOut = 
     json.EndObject();
 }
 
+// A name compared without regard to case, hashed as it is compared: each
+// character folded on its own.
+struct TCaseless
+{
+    QString name;
+    bool operator==(const TCaseless &other) const { return name.compare(other.name, Qt::CaseInsensitive) == 0; }
+};
+
+size_t qHash(const TCaseless &key, size_t seed = 0)
+{
+    QtPrivate::QHashCombine combine;
+    const QString &name = key.name;
+    for (qsizetype i = 0; i < name.size(); ++i) {
+        char32_t c = name[i].unicode();
+        if (QChar::isHighSurrogate(c) && i + 1 < name.size() && name[i + 1].isLowSurrogate())
+            c = QChar::surrogateToUcs4(char16_t(c), name[++i].unicode());
+        seed = combine(seed, c < 0x80 ? (c >= 'A' && c <= 'Z' ? c + 32 : c) : QChar::toCaseFolded(c));
+    }
+    return seed;
+}
+
 // The label nearest to the left of an input, on its line, or else just above it.
-const THtmlElement *NearestLabel(const THtmlElement &input, std::span<const THtmlElement> elements)
+const THtmlElement *NearestLabel(const THtmlElement &input, const QList<const THtmlElement *> &labels)
 {
     const THtmlElement *best = nullptr;
     int bestDistance = std::numeric_limits<int>::max();
-    for (const THtmlElement &label : elements) {
-        if (label.cls != QLatin1String("TVxLabel") || label.page != input.page)
+    for (const THtmlElement *candidate : labels) {
+        const THtmlElement &label = *candidate;
+        if (label.page != input.page)
             continue;
         const QRect l = label.box;
         const QRect i = input.box;
@@ -215,17 +237,22 @@ QByteArray THtmlPageWriter::Page() const
             .subspan(std::size_t(pageStarts[element.page]),
                      std::size_t(pageStarts[element.page + 1] - pageStarts[element.page]));
     };
-    context.labelFor = [samePage](const THtmlElement &input) {
+    // The labels of each page, in the order of the page's elements.
+    QList<QList<const THtmlElement *>> labels(pages.size());
+    for (const THtmlElement &element : std::as_const(elements))
+        if (element.cls == QLatin1String("TVxLabel"))
+            labels[element.page].append(&element);
+    context.labelFor = [&labels](const THtmlElement &input) {
         if (!TakesInput(input.cls))
             return QString();
-        const THtmlElement *label = NearestLabel(input, samePage(input));
+        const THtmlElement *label = NearestLabel(input, labels[input.page]);
         return label ? THtmlElementWriter::ElementId(label->name) : QString();
     };
-    // What each validation element checks: the element of its page with the
-    // name it gives, without regard to case.
-    QHash<std::pair<int, QString>, THtmlElement *> byName;
+    // What each validation element checks: the first other element of its
+    // page with the name it gives, without regard to case.
+    QHash<std::pair<int, TCaseless>, THtmlElement *> byName;
     for (THtmlElement &element : elements) {
-        THtmlElement *&first = byName[{ element.page, element.name.toCaseFolded() }];
+        THtmlElement *&first = byName[{ element.page, TCaseless{ element.name } }];
         if (!first)
             first = &element;
     }
@@ -235,7 +262,7 @@ QByteArray THtmlPageWriter::Page() const
         const QString wanted = validator.node.Find("MyControl").Text();
         if (wanted.isEmpty())
             continue;
-        validator.target = byName.value({ validator.page, wanted.toCaseFolded() });
+        validator.target = byName.value({ validator.page, TCaseless{ wanted } });
         if (validator.target == &validator) {
             validator.target = nullptr;
             for (const THtmlElement &element : samePage(validator))
