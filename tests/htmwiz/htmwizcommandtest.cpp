@@ -2,6 +2,10 @@
 
 #include <QDir>
 #include <QFile>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTextStream>
 
@@ -106,4 +110,47 @@ TEST(HtmlWizard, WritesThePageBesideTheFormWithTheFormsTextAsText)
     const TRun over = RunWizard({ form, form });
     EXPECT_EQ(over.status, HtmlWizard::Failed);
     EXPECT_EQ(ReadFileBytes(form), OnePageTemplate("@SCRIPT@ &lt;b&gt;&amp;"));
+}
+
+// A validation element checks the element of its own page that it names,
+// whatever the case of the name, and nothing on another page.
+TEST(HtmlWizard, ValidationElementsCheckTheElementTheyNameOnTheirPage)
+{
+    const auto edit = [](const QByteArray &name, int top) {
+        return "<" + name + R"( Class="TVxEdit" Left="4" Top=")" + QByteArray::number(top)
+            + R"(" Width="120" Height="21"/>)";
+    };
+    const auto check = [](const QByteArray &name, const QByteArray &target, int top) {
+        return "<" + name + R"( Class="TVxTextValidate" Left="130" Top=")" + QByteArray::number(top)
+            + R"(" Width="21" Height="21"><MyControl>)" + target + "</MyControl></" + name + ">";
+    };
+    QTemporaryDir dir;
+    const QString form = dir.filePath(QStringLiteral("checks.vxt"));
+    WriteFileBytes(
+        form,
+        Lines({ R"(<?xml version="1.0" encoding="windows-1252"?>)", R"(<VxForm Version="1.0">)",
+                R"(<GUI Width="300" Height="200"><Pages><Page1 Caption="One">)", edit("Name1", 4),
+                check("CheckCase", "NAME1", 4), check("CheckOther", "Other1", 60), check("CheckNothing", "Missing", 90),
+                R"(</Page1><Page2 Caption="Two">)", edit("Other1", 4), "</Page2></Pages></GUI>", "</VxForm>" }));
+    ASSERT_EQ(RunWizard({ form }).status, HtmlWizard::Success);
+
+    const QString html = QString::fromUtf8(ReadFileBytes(dir.filePath(QStringLiteral("checks.html"))));
+    const QRegularExpressionMatch model =
+        QRegularExpression(QStringLiteral(R"(<script type="application/json" id="vx-model">(.*?)</script>)"),
+                           QRegularExpression::DotMatchesEverythingOption)
+            .match(html);
+    ASSERT_TRUE(model.hasMatch());
+    QMap<QString, QString> targets;
+    const QJsonArray elements =
+        QJsonDocument::fromJson(model.captured(1).replace(QLatin1String("<\\/"), QLatin1String("</")).toUtf8())
+            .object()
+            .value(QStringLiteral("elements"))
+            .toArray();
+    for (const QJsonValue &element : elements)
+        if (element.toObject().contains(QStringLiteral("target")))
+            targets.insert(element[QStringLiteral("name")].toString(), element[QStringLiteral("target")].toString());
+    const QMap<QString, QString> expected{ { QStringLiteral("CheckCase"), QStringLiteral("Name1") },
+                                           { QStringLiteral("CheckOther"), QString() },
+                                           { QStringLiteral("CheckNothing"), QString() } };
+    EXPECT_EQ(targets, expected);
 }
