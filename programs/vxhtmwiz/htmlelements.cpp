@@ -312,8 +312,9 @@ QString THtmlElementWriter::Shape(const THtmlElement &e)
     QString defs;
     QString fillValue = fill == 1 ? QStringLiteral("none") : fillColor;
     if (fill >= 2) {
-        static const char *const hatches[] = { "M0 4H8",   "M4 0V8",       "M0 8L8 0",
-                                               "M0 0L8 8", "M0 4H8M4 0V8", "M0 8L8 0M0 0L8 8" };
+        // Horizontal, vertical, falling ("forward") and rising diagonals, both lines, both diagonals.
+        static const char *const hatches[] = { "M0 4H8",   "M4 0V8",       "M0 0L8 8",
+                                               "M0 8L8 0", "M0 4H8M4 0V8", "M0 8L8 0M0 0L8 8" };
         const QString id = QStringLiteral("vx-hatch-") + e.name;
         defs = QStringLiteral("<defs><pattern id=\"%1\" width=\"8\" height=\"8\" patternUnits=\"userSpaceOnUse\">"
                               "<path d=\"%2\" stroke=\"%3\" stroke-width=\"1\"/></pattern></defs>")

@@ -113,6 +113,8 @@ const tests = {
     await tab.click('#vx-VxCheckBox1-input');
     await tab.click('#vx-VxNavButton1');
     expectEqual(await tab.$eval('.vx-page[data-page="1"]', node => node.hidden), false, 'Next shows page 2');
+    expectEqual(await tab.$eval('#vx-VxGrid1 th', th => getComputedStyle(th).textAlign), 'center',
+      'column titles centred, as the viewer shows them');
     await tab.select('#vx-VxDropDown1', 'Honorary');
     await typeInto(tab, '#vx-VxGrid1 tbody tr:nth-child(2) td:nth-child(3) input', 'Grandson');
     await tab.click('#vx-VxGrid1 [data-grid-add]');
