@@ -258,17 +258,16 @@ QString THtmlElementWriter::Caption(const THtmlElement &e)
     const int layout = qBound(0, Integer(e.node, "Layout", 0), 2);
     const int align = qBound(0, Integer(e.node, "Alignment", 2), 2);
     const int pageIndex = Integer(e.node, "PageIndex", -1);
-    const QString style =
-        QStringLiteral("background:%1;border:%2px solid %3;align-items:%4;text-align:%5;justify-content:%6;"
-                       "white-space:%7;%8")
-            .arg(CssColor(Colour(e.node, "Color", clBlue)))
-            .arg(qMax(0, Integer(e.node, "BorderWidth", 1)))
-            .arg(CssColor(Colour(e.node, "BorderColor", clLime)), QString::fromLatin1(layouts[layout]), CssAlign(align),
-                 align == 1       ? QStringLiteral("flex-end")
-                     : align == 2 ? QStringLiteral("center")
-                                  : QStringLiteral("flex-start"),
-                 Boolean(e.node, "WordWrap", false) ? QStringLiteral("normal") : QStringLiteral("pre"),
-                 Font(e, clWhite));
+    const QString style = QLatin1String("background:") % CssColor(Colour(e.node, "Color", clBlue))
+        % QLatin1String(";border:") % Number(qMax(0, Integer(e.node, "BorderWidth", 1))).Text()
+        % QLatin1String("px solid ") % CssColor(Colour(e.node, "BorderColor", clLime)) % QLatin1String(";align-items:")
+        % QLatin1String(layouts[layout]) % QLatin1String(";text-align:") % CssAlign(align)
+        % QLatin1String(";justify-content:")
+        % QLatin1String(align == 1       ? "flex-end"
+                            : align == 2 ? "center"
+                                         : "flex-start")
+        % QLatin1String(";white-space:") % QLatin1String(Boolean(e.node, "WordWrap", false) ? "normal" : "pre")
+        % QLatin1Char(';') % Font(e, clWhite);
     const QString attributes =
         pageIndex >= 0 ? PageTarget(pageIndex) + QStringLiteral(" role=\"link\" tabindex=\"0\"") : QString();
     return Box(e, QStringLiteral("div"), QStringLiteral("vx-caption"), style, attributes,
@@ -452,20 +451,31 @@ QString THtmlElementWriter::Grid(const THtmlElement &e)
         colgroup += QStringLiteral("<col style=\"width:%1px\">").arg(TextToInt(column.Attribute("Width"), 80));
         head += QStringLiteral("<th scope=\"col\">%1</th>").arg(Html(column.Attribute("Title")));
     }
+    // What each column gives all its cells, read once per column.
+    struct TColumn
+    {
+        QString start; // the cell up to its value
+        QString title;
+        QString end; // the cell after its label
+    };
+    QList<TColumn> cells;
+    for (const TXmlNode &column : columns)
+        cells.append(
+            { QLatin1String("<td><input type=\"text\" style=\"text-align:")
+                  % CssAlign(TextToInt(column.Attribute("Align"), 0)) % QLatin1Char('"'),
+              column.Attribute("Title"),
+              (AttributeTextToBool(column.Attribute("ReadOnly"), false) ? QStringLiteral(" readonly") : QString())
+                  % QLatin1String("></td>") });
     QString body;
     const int rowCount = qMax(1, int(rows.size()));
     for (int r = 0; r < rowCount; ++r) {
         body += QLatin1String("<tr>");
         for (int c = 0; c < columns.size(); ++c) {
-            const TXmlNode &column = columns[c];
             const QString text = r < rows.size() ? rows[r].Find(QStringLiteral("Column%1").arg(c)).Text() : QString();
-            body += QLatin1String("<td><input type=\"text\" style=\"text-align:")
-                % CssAlign(TextToInt(column.Attribute("Align"), 0)) % QLatin1Char('"')
-                % Attribute(QStringLiteral("value"), text)
+            body += cells[c].start % Attribute(QStringLiteral("value"), text)
                 % Attribute(QStringLiteral("aria-label"),
-                            column.Attribute("Title") % QLatin1String(", row ") % QString::number(r + 1))
-                % (AttributeTextToBool(column.Attribute("ReadOnly"), false) ? QStringLiteral(" readonly") : QString())
-                % QLatin1String("></td>");
+                            cells[c].title % QLatin1String(", row ") % QString::number(r + 1))
+                % cells[c].end;
         }
         body += QLatin1String("</tr>");
     }
