@@ -227,16 +227,26 @@ const QString &THtmlElementWriter::Picture(const TXmlNode &node)
 
 QString THtmlElementWriter::Font(const THtmlElement &e, TColor defaultColor)
 {
-    // Most elements of a form share a few fonts.
+    // Most elements of a form share a few fonts: each is one rule of the
+    // page's style, which the elements name, rather than the same
+    // declarations in thousands of style attributes.
     const TXmlNode font = e.node.Find("Font");
     QByteArray &key = m_fontKey;
     key.setNum(defaultColor);
     for (pugi::xml_attribute attribute : font.Raw().attributes())
         key.append('\0').append(attribute.name()).append('\0').append(attribute.value());
-    QString &css = m_fonts[key];
-    if (css.isNull())
-        css = CssFont(font, defaultColor);
-    return css;
+    QString &name = m_fonts[key];
+    if (name.isNull()) {
+        // Fonts written alike are one rule.
+        const QString css = CssFont(font, defaultColor);
+        QString &rule = m_fontClasses[css];
+        if (rule.isNull()) {
+            rule = QStringLiteral(" vx-f%1").arg(m_fontClasses.size());
+            m_fontRules += QLatin1Char('.') % QStringView(rule).mid(1) % QLatin1Char('{') % css % QLatin1String("}\n");
+        }
+        name = rule;
+    }
+    return name;
 }
 
 QString THtmlElementWriter::AccessibleName(const THtmlElement &e) const
@@ -248,7 +258,7 @@ QString THtmlElementWriter::AccessibleName(const THtmlElement &e) const
 
 QString THtmlElementWriter::Label(const THtmlElement &e)
 {
-    return Box(e, QStringLiteral("div"), QStringLiteral("vx-label"), Font(e, clBlack), QString(),
+    return Box(e, QStringLiteral("div"), QStringLiteral("vx-label") + Font(e, clBlack), QString(), QString(),
                Html(Text(e.node, "Caption")));
 }
 
@@ -266,17 +276,16 @@ QString THtmlElementWriter::Caption(const THtmlElement &e)
         % QLatin1String(align == 1       ? "flex-end"
                             : align == 2 ? "center"
                                          : "flex-start")
-        % QLatin1String(";white-space:") % QLatin1String(Boolean(e.node, "WordWrap", false) ? "normal" : "pre")
-        % QLatin1Char(';') % Font(e, clWhite);
+        % QLatin1String(";white-space:") % QLatin1String(Boolean(e.node, "WordWrap", false) ? "normal" : "pre");
     const QString attributes =
         pageIndex >= 0 ? PageTarget(pageIndex) + QStringLiteral(" role=\"link\" tabindex=\"0\"") : QString();
-    return Box(e, QStringLiteral("div"), QStringLiteral("vx-caption"), style, attributes,
+    return Box(e, QStringLiteral("div"), QStringLiteral("vx-caption") + Font(e, clWhite), style, attributes,
                QStringLiteral("<span>%1</span>").arg(Html(Text(e.node, "Caption"))));
 }
 
 QString THtmlElementWriter::Umbrella(const THtmlElement &e)
 {
-    return Box(e, QStringLiteral("div"), QStringLiteral("vx-umbrella"), Font(e, clBlack),
+    return Box(e, QStringLiteral("div"), QStringLiteral("vx-umbrella") + Font(e, clBlack), QString(),
                QStringLiteral(" role=\"heading\" aria-level=\"2\""),
                QStringLiteral("<span>%1</span>").arg(Html(Text(e.node, "Caption"))));
 }
@@ -383,9 +392,8 @@ QString THtmlElementWriter::Image(const THtmlElement &e)
 
 QString THtmlElementWriter::Edit(const THtmlElement &e)
 {
-    const QString style =
-        QStringLiteral("background:%1;%2").arg(CssColor(Colour(e.node, "Color", clWhite)), Font(e, clBlack));
-    return Box(e, QStringLiteral("input"), QStringLiteral("vx-input"), style,
+    const QString style = QLatin1String("background:") + CssColor(Colour(e.node, "Color", clWhite));
+    return Box(e, QStringLiteral("input"), QStringLiteral("vx-input") + Font(e, clBlack), style,
                QStringLiteral(" type=\"text\"") + Attribute(QStringLiteral("name"), e.name)
                    + Attribute(QStringLiteral("value"), Text(e.reply, "Text")) + AccessibleName(e),
                QString())
@@ -394,10 +402,9 @@ QString THtmlElementWriter::Edit(const THtmlElement &e)
 
 QString THtmlElementWriter::Memo(const THtmlElement &e)
 {
-    const QString style =
-        QStringLiteral("background:%1;%2").arg(CssColor(Colour(e.node, "Color", clWhite)), Font(e, clBlack));
+    const QString style = QLatin1String("background:") + CssColor(Colour(e.node, "Color", clWhite));
     // A leading line break of a textarea is dropped by the parser: one more keeps it.
-    return Box(e, QStringLiteral("textarea"), QStringLiteral("vx-input"), style,
+    return Box(e, QStringLiteral("textarea"), QStringLiteral("vx-input") + Font(e, clBlack), style,
                Attribute(QStringLiteral("name"), e.name) + AccessibleName(e),
                QLatin1Char('\n')
                    + Html(QString(Text(e.reply, "Text")).replace(QLatin1String("\r\n"), QLatin1String("\n"))));
@@ -405,15 +412,14 @@ QString THtmlElementWriter::Memo(const THtmlElement &e)
 
 QString THtmlElementWriter::DropDown(const THtmlElement &e)
 {
-    const QString style =
-        QStringLiteral("background:%1;%2").arg(CssColor(Colour(e.node, "Color", clWhite)), Font(e, clBlack));
+    const QString style = QLatin1String("background:") + CssColor(Colour(e.node, "Color", clWhite));
     const QList<TXmlNode> items = e.node.Find("Items").Children();
     const int selected = items.isEmpty() ? -1 : Integer(e.reply, "ItemIndex", 0);
     QString options;
     for (int i = 0; i < items.size(); ++i)
         options += QStringLiteral("<option%1>%2</option>")
                        .arg(i == selected ? QStringLiteral(" selected") : QString(), Html(items[i].Text()));
-    return Box(e, QStringLiteral("select"), QStringLiteral("vx-input"), style,
+    return Box(e, QStringLiteral("select"), QStringLiteral("vx-input") + Font(e, clBlack), style,
                Attribute(QStringLiteral("name"), e.name) + AccessibleName(e)
                    + (selected < 0 || selected >= items.size() ? QStringLiteral(" data-none") : QString()),
                options);
@@ -425,7 +431,7 @@ QString THtmlElementWriter::CheckBox(const THtmlElement &e)
     const QString input = QStringLiteral("<input type=\"checkbox\" id=\"%1-input\"%2%3>")
                               .arg(ElementId(e.name), Attribute(QStringLiteral("name"), e.name),
                                    checked ? QStringLiteral(" checked") : QString());
-    return Box(e, QStringLiteral("label"), QStringLiteral("vx-check"), Font(e, clBlack), QString(),
+    return Box(e, QStringLiteral("label"), QStringLiteral("vx-check") + Font(e, clBlack), QString(), QString(),
                input + QStringLiteral("<span>%1</span>").arg(Html(Text(e.node, "Caption"))));
 }
 
@@ -437,7 +443,7 @@ QString THtmlElementWriter::RadioButton(const THtmlElement &e)
             .arg(ElementId(e.name), Attribute(QStringLiteral("name"), e.name),
                  Attribute(QStringLiteral("data-group"), QString::number(Integer(e.node, "Group", 0))),
                  checked ? QStringLiteral(" checked") : QString());
-    return Box(e, QStringLiteral("label"), QStringLiteral("vx-check"), Font(e, clBlack), QString(),
+    return Box(e, QStringLiteral("label"), QStringLiteral("vx-check") + Font(e, clBlack), QString(), QString(),
                input + QStringLiteral("<span>%1</span>").arg(Html(Text(e.node, "Caption"))));
 }
 
@@ -486,7 +492,7 @@ QString THtmlElementWriter::Grid(const THtmlElement &e)
                                                      "data-grid-delete>Delete row</button></div>");
     const QString label = m_context.labelFor(e);
     const QString caption = label.isEmpty() ? e.name : QString();
-    return Box(e, QStringLiteral("div"), QStringLiteral("vx-grid"), Font(e, clBlack),
+    return Box(e, QStringLiteral("div"), QStringLiteral("vx-grid") + Font(e, clBlack), QString(),
                Attribute(QStringLiteral("data-name"), e.name),
                QStringLiteral("<table%1>%2<colgroup>%3</colgroup><thead><tr>%4</tr></thead><tbody>%5</tbody></table>%6")
                    .arg(label.isEmpty() ? QString() : Attribute(QStringLiteral("aria-labelledby"), label),
@@ -498,7 +504,7 @@ QString THtmlElementWriter::Grid(const THtmlElement &e)
 
 QString THtmlElementWriter::WebLink(const THtmlElement &e)
 {
-    return Box(e, QStringLiteral("a"), QStringLiteral("vx-weblink"), Font(e, clBlack),
+    return Box(e, QStringLiteral("a"), QStringLiteral("vx-weblink") + Font(e, clBlack), QString(),
                Attribute(QStringLiteral("href"), Text(e.node, "URL"))
                    + QStringLiteral(" target=\"_blank\" rel=\"noopener noreferrer\""),
                Html(Text(e.node, "Caption")));
@@ -506,10 +512,9 @@ QString THtmlElementWriter::WebLink(const THtmlElement &e)
 
 QString THtmlElementWriter::HelpButton(const THtmlElement &e)
 {
-    const QString style =
-        QStringLiteral("background:%1;%2").arg(CssColor(Colour(e.node, "Color", clWhite)), Font(e, clBlack));
+    const QString style = QLatin1String("background:") + CssColor(Colour(e.node, "Color", clWhite));
     const QString tip = ElementId(e.name) + QStringLiteral("-text");
-    return Box(e, QStringLiteral("button"), QStringLiteral("vx-help"), style,
+    return Box(e, QStringLiteral("button"), QStringLiteral("vx-help") + Font(e, clBlack), style,
                QStringLiteral(" type=\"button\" aria-expanded=\"false\"")
                    + Attribute(QStringLiteral("aria-controls"), tip)
                    + Attribute(QStringLiteral("aria-label"), QStringLiteral("Help")),
@@ -588,9 +593,9 @@ QString THtmlElementWriter::PageList(const THtmlElement &e)
                 % QLatin1String("\">") % Html(m_context.pageCaptions[i]) % QLatin1String("</button></li>");
     return Box(e, QStringLiteral("nav"),
                QStringLiteral("vx-pagelist")
-                   + (Boolean(e.node, "Indicator", true) ? QStringLiteral(" vx-indicator") : QString()),
-               QStringLiteral("background:%1;%2;%3")
-                   .arg(CssColor(Colour(e.node, "Color", clWhite)), Font(e, clBlack), selected),
+                   + (Boolean(e.node, "Indicator", true) ? QStringLiteral(" vx-indicator") : QString())
+                   + Font(e, clBlack),
+               QStringLiteral("background:%1;%2").arg(CssColor(Colour(e.node, "Color", clWhite)), selected),
                QStringLiteral(" aria-label=\"Pages\""), QStringLiteral("<ul>%1</ul>").arg(items));
 }
 
@@ -604,12 +609,12 @@ QString THtmlElementWriter::TabRow(const THtmlElement &e)
                 % Html(m_context.pageCaptions[i]) % QLatin1String("</button>");
     // The tab row keeps to the bottom of the page, across its whole width.
     THtmlElement bottom = e;
-    return Box(bottom, QStringLiteral("nav"), QStringLiteral("vx-tabrow"),
-               QStringLiteral(
-                   "left:0;width:auto;right:0;top:auto;bottom:0;background:%1;--vx-selected:%2;--vx-unselected:%3;%4")
-                   .arg(CssColor(Colour(e.node, "Color", clWhite)), CssColor(Colour(e.node, "SelectedColor", clSilver)),
-                        CssColor(Colour(e.node, "UnSelectedColor", clWhite)), Font(e, clBlack)),
-               QStringLiteral(" aria-label=\"Pages\""), tabs);
+    return Box(
+        bottom, QStringLiteral("nav"), QStringLiteral("vx-tabrow") + Font(e, clBlack),
+        QStringLiteral("left:0;width:auto;right:0;top:auto;bottom:0;background:%1;--vx-selected:%2;--vx-unselected:%3")
+            .arg(CssColor(Colour(e.node, "Color", clWhite)), CssColor(Colour(e.node, "SelectedColor", clSilver)),
+                 CssColor(Colour(e.node, "UnSelectedColor", clWhite))),
+        QStringLiteral(" aria-label=\"Pages\""), tabs);
 }
 
 QString THtmlElementWriter::NavButton(const THtmlElement &e)

@@ -54,12 +54,14 @@ public:
     void Model(const THtmlElement &element, TJsonWriter &json) const;
 
     static QString ElementId(const QString &name) { return QStringLiteral("vx-") + name; }
+    // The style rules of the fonts the markup written so far names.
+    const QString &FontRules() const { return m_fontRules; }
 
 private:
     QString Box(const THtmlElement &element, const QString &tag, const QString &classes, const QString &extraStyle,
                 const QString &attributes, const QString &content) const;
     QString AccessibleName(const THtmlElement &element) const;
-    // The CSS of the element's "Font" node.
+    // " vx-fN": the class of the element's "Font" node, among the element's classes.
     QString Font(const THtmlElement &element, TColor defaultColor);
     // The picture whose hexadecimal bytes are Node's text as a data:
     // address (empty for none).
@@ -87,8 +89,10 @@ private:
     QString NavButton(const THtmlElement &e);
 
     const THtmlPageContext &m_context;
-    QHash<QByteArray, QString> m_fonts;
+    QHash<QByteArray, QString> m_fonts; // by the attributes of the "Font" node
     QByteArray m_fontKey; // kept for its room
+    QHash<QString, QString> m_fontClasses; // by their rule's declarations
+    QString m_fontRules;
     QHash<QByteArray, QString> m_pictures;
     struct TValidatorPicture
     {

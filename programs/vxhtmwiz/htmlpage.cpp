@@ -357,7 +357,7 @@ QByteArray THtmlPageWriter::Page() const
 
     const QHash<QByteArray, QByteArray> parts = {
         { "TITLE", Html(m_frame.DisplayTitle()).toUtf8() },
-        { "STYLE", Resource(":/vxhtmwiz/page.css") },
+        { "STYLE", Resource(":/vxhtmwiz/page.css") + writer.FontRules().toUtf8() },
         { "WIDTH", QByteArray::number(width) },
         { "HEIGHT", QByteArray::number(height) },
         { "PAGEOPTIONS", pageOptions.toUtf8() },
