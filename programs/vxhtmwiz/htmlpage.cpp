@@ -196,9 +196,12 @@ QByteArray THtmlPageWriter::Page() const
     TXmlDocument layout;
     SaveInto(m_frame, layout);
 
-    QHash<QString, int> stack;
+    // Each link's place in the frame's list is its element's place in the
+    // stacking order; the save has just pointed each link at its element's
+    // node, so no name needs to be read from the widgets again.
+    QHash<const void *, int> stack;
     for (int i = 0; i < m_frame.Links().size(); ++i)
-        stack.insert(m_frame.Links()[i]->Element()->objectName(), i);
+        stack.insert(m_frame.Links()[i]->Node.Raw().internal_object(), i);
 
     const TXmlNode gui = layout.Root().Find("GUI");
     const TXmlNode values = layout.Root().Find("Reply");
@@ -222,7 +225,7 @@ QByteArray THtmlPageWriter::Page() const
             element.box = QRect(TextToInt(Written(node, "Left"), 0), TextToInt(Written(node, "Top"), 0),
                                 TextToInt(Written(node, "Width"), 0), TextToInt(Written(node, "Height"), 0));
             element.floats = AttributeTextToBool(Written(node, "Float"), false);
-            element.stack = stack.value(element.name, int(elements.size()));
+            element.stack = stack.value(node.Raw().internal_object(), int(elements.size()));
             element.page = p;
             qint32 order = -1;
             if (TryTextToInt(node.Find("TabOrder").Text(), order))
