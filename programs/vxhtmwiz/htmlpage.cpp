@@ -1,13 +1,12 @@
 #include "htmlpage.h"
 
-#include <QBuffer>
 #include <QFile>
 #include <QHash>
 #include <QLocale>
-#include <span>
 
 #include <algorithm>
 #include <limits>
+#include <span>
 
 #include "base/stringmanager.h"
 #include "core/formfile.h"
