@@ -15,8 +15,6 @@
 #include "jsonwriter.h"
 #include "xml/xmlvalues.h"
 
-QString PngAddress(const char *resourceName);
-
 namespace {
 
 QString Text(const TXmlNode &node, const char *child)
@@ -98,22 +96,22 @@ QString PageTarget(int pageIndex)
 
 } // namespace
 
+QString PngAddress(const QPixmap &bitmap)
+{
+    QBuffer png;
+    png.open(QIODevice::WriteOnly);
+    bitmap.save(&png, "PNG");
+    return QStringLiteral("data:image/png;base64,") + QString::fromLatin1(png.data().toBase64());
+}
+
 QString VerifyPictureAddress(const char *resourceName)
 {
     // Six pictures serve every validation button of a form.
     static QHash<QByteArray, QString> addresses;
     QString &address = addresses[QByteArray(resourceName)];
     if (address.isEmpty())
-        address = PngAddress(resourceName);
+        address = PngAddress(TransparentBitmap(VerifyBitmap(QString::fromLatin1(resourceName))));
     return address;
-}
-
-QString PngAddress(const char *resourceName)
-{
-    QBuffer png;
-    png.open(QIODevice::WriteOnly);
-    TransparentBitmap(VerifyBitmap(QString::fromLatin1(resourceName))).save(&png, "PNG");
-    return QStringLiteral("data:image/png;base64,") + QString::fromLatin1(png.data().toBase64());
 }
 
 QString THtmlElementWriter::Markup(const THtmlElement &element)
@@ -512,20 +510,24 @@ QString THtmlElementWriter::WebLink(const THtmlElement &e)
 
 QString THtmlElementWriter::HelpButton(const THtmlElement &e)
 {
-    const QString style = QLatin1String("background:") + CssColor(Colour(e.node, "Color", clWhite));
+    // As the viewer draws it: the information picture on nothing. The
+    // element's colour and font are those of its help text.
+    if (m_helpPicture.isNull())
+        m_helpPicture = QStringLiteral("<img alt=\"\" src=\"%1\">")
+                            .arg(PngAddress(TransparentBitmap(ControlBitmap(QStringLiteral("INFORMATION")))));
     const QString tip = ElementId(e.name) + QStringLiteral("-text");
-    return Box(e, QStringLiteral("button"), QStringLiteral("vx-help") + Font(e, clBlack), style,
+    return Box(e, QStringLiteral("button"), QStringLiteral("vx-help"), QString(),
                QStringLiteral(" type=\"button\" aria-expanded=\"false\"")
                    + Attribute(QStringLiteral("aria-controls"), tip)
                    + Attribute(QStringLiteral("aria-label"), QStringLiteral("Help")),
-               QStringLiteral("?"))
-        + QStringLiteral("<div id=\"%1\" class=\"vx-help-text\" role=\"note\" hidden "
-                         "style=\"left:%2px;top:%3px;z-index:%4\">%5</div>\n")
-              .arg(tip)
+               m_helpPicture)
+        + QStringLiteral("<div id=\"%1\" class=\"vx-help-text%2\" role=\"note\" hidden "
+                         "style=\"left:%3px;top:%4px;z-index:%5;background:%6\">%7</div>\n")
+              .arg(tip, Font(e, clBlack))
               .arg(e.box.left())
               .arg(e.box.bottom() + 3)
               .arg(100000)
-              .arg(Html(Text(e.node, "Text")));
+              .arg(CssColor(Colour(e.node, "Color", clInfoBk)), Html(Text(e.node, "Text")));
 }
 
 QString THtmlElementWriter::ActionButton(const THtmlElement &e)

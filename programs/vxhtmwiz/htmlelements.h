@@ -101,5 +101,6 @@ private:
     };
     QHash<QString, TValidatorPicture> m_validatorPictures;
     QString m_pageItems;
+    QString m_helpPicture; // <img> of the help buttons' picture
     QString m_tabs;
 };

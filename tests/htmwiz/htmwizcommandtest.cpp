@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <QDir>
+#include <QBuffer>
 #include <QFile>
 #include <QImage>
 #include <QSet>
@@ -12,6 +13,7 @@
 #include <QTemporaryDir>
 #include <QTextStream>
 
+#include "controls/controlbitmaps.h"
 #include "core/forminfo.h"
 #include "core/vxframe.h"
 #include "htmwizcommand.h"
@@ -238,4 +240,33 @@ TEST(HtmlWizard, HatchedShapesRunTheirLinesAsTheViewerDraws)
         EXPECT_FALSE(viewer.isEmpty());
         EXPECT_EQ(HatchOf(pattern.captured(1)), viewer);
     }
+}
+
+// A help button shows the viewer's information picture, and its colour is
+// that of the help text it opens, as in the viewer.
+TEST(HtmlWizard, HelpButtonsShowTheViewersPictureAndColourTheirText)
+{
+    QTemporaryDir dir;
+    const QString form = dir.filePath(QStringLiteral("help.vxt"));
+    WriteFileBytes(
+        form,
+        Lines({ R"(<?xml version="1.0" encoding="windows-1252"?>)", R"(<VxForm Version="1.0">)",
+                R"(<GUI Width="300" Height="200"><Pages><Page1 Caption="One">)",
+                R"(<Help1 Class="TVxHelpButton" Left="4" Top="4" Width="21" Height="21">)",
+                "<Color>$0000FFFF</Color><Text>Read me</Text></Help1>", "</Page1></Pages></GUI>", "</VxForm>" }));
+    ASSERT_EQ(RunWizard({ form }).status, HtmlWizard::Success);
+    const QString html = QString::fromUtf8(ReadFileBytes(dir.filePath(QStringLiteral("help.html"))));
+
+    QBuffer png;
+    png.open(QIODevice::WriteOnly);
+    TransparentBitmap(ControlBitmap(QStringLiteral("INFORMATION"))).save(&png, "PNG");
+    const QRegularExpressionMatch button =
+        QRegularExpression(QStringLiteral(R"re(<button id="vx-Help1"[^>]*>(.*?)</button>)re")).match(html);
+    ASSERT_TRUE(button.hasMatch());
+    EXPECT_TRUE(button.captured(1).contains(QString::fromLatin1(png.data().toBase64())));
+    const QRegularExpressionMatch text =
+        QRegularExpression(QStringLiteral(R"re(<div id="vx-Help1-text"[^>]*style="([^"]*)"[^>]*>Read me</div>)re"))
+            .match(html);
+    ASSERT_TRUE(text.hasMatch());
+    EXPECT_TRUE(text.captured(1).contains(QStringLiteral("background:#ffff00"))) << text.captured(1).toStdString();
 }
