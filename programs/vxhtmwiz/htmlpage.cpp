@@ -5,6 +5,7 @@
 #include <QLocale>
 
 #include <algorithm>
+#include <future>
 #include <limits>
 #include <span>
 
@@ -188,6 +189,58 @@ void WriteStrings(TJsonWriter &json, const QStringList &strings)
     json.EndArray();
 }
 
+// What the page's script knows of the form, as JSON: the elements' models,
+// the untouched reply (the document without its GUI block) and how the
+// locale writes numbers and dates. It reads only the document and the
+// elements, so it can be written while the markup is.
+std::string PageModel(const QList<THtmlElement> &elements, const THtmlElementWriter &writer, const TXmlNode &root,
+                      const TXmlNode &gui, bool newId, const QString &errorPicture, const QString &warningPicture)
+{
+    const QLocale locale;
+    QStringList shortMonths;
+    QStringList longMonths;
+    for (int month = 1; month <= 12; ++month) {
+        shortMonths << locale.monthName(month, QLocale::ShortFormat);
+        longMonths << locale.monthName(month, QLocale::LongFormat);
+    }
+    // Keys in alphabetical order, as the page has always listed them.
+    TJsonWriter json;
+    json.BeginObject();
+    json.Key("cp1252");
+    json.BeginArray();
+    for (char16_t c : Cp1252ToUnicode)
+        json.Int(c);
+    json.EndArray();
+    json.Key("dateFormat");
+    json.String(locale.dateFormat(QLocale::ShortFormat));
+    json.Key("decimalPoint");
+    json.String(locale.decimalPoint());
+    json.Key("elements");
+    json.BeginArray();
+    for (const THtmlElement &element : elements)
+        writer.Model(element, json);
+    json.EndArray();
+    json.Key("errorPicture");
+    json.String(errorPicture);
+    json.Key("idCharacters");
+    json.String(TStringManager::Alphabet());
+    json.Key("longMonths");
+    WriteStrings(json, longMonths);
+    json.Key("negativeSign");
+    json.String(locale.negativeSign());
+    json.Key("newId");
+    json.Bool(newId);
+    json.Key("reply");
+    WriteTree(json, root.Raw(), gui.Raw());
+    json.Key("shortMonths");
+    WriteStrings(json, shortMonths);
+    json.Key("warningPicture");
+    json.String(warningPicture);
+    json.EndObject();
+
+    return json.Text();
+}
+
 } // namespace
 
 QByteArray THtmlPageWriter::Page() const
@@ -289,6 +342,11 @@ QByteArray THtmlPageWriter::Page() const
     });
 
     THtmlElementWriter writer(context);
+    // The model on another core meanwhile. The pictures are made here: their
+    // store is the markup's too.
+    std::future<std::string> model =
+        std::async(PageModel, std::cref(elements), std::cref(writer), layout.Root(), gui, m_newId,
+                   VerifyPictureAddress("VAL_ERROR"), VerifyPictureAddress("VAL_WARNING"));
     // The page is written in UTF-8 as it goes: converting it whole at the
     // end would hold it twice, once in twice its size.
     QList<QByteArrayList> sections(pages.size());
@@ -315,48 +373,6 @@ QByteArray THtmlPageWriter::Page() const
     for (int p = 0; p < pages.size(); ++p)
         pageOptions += QStringLiteral("<option value=\"%1\">%2</option>").arg(p).arg(Html(context.pageCaptions[p]));
 
-    const QLocale locale;
-    QStringList shortMonths;
-    QStringList longMonths;
-    for (int month = 1; month <= 12; ++month) {
-        shortMonths << locale.monthName(month, QLocale::ShortFormat);
-        longMonths << locale.monthName(month, QLocale::LongFormat);
-    }
-    // Keys in alphabetical order, as the page has always listed them.
-    TJsonWriter json;
-    json.BeginObject();
-    json.Key("cp1252");
-    json.BeginArray();
-    for (char16_t c : Cp1252ToUnicode)
-        json.Int(c);
-    json.EndArray();
-    json.Key("dateFormat");
-    json.String(locale.dateFormat(QLocale::ShortFormat));
-    json.Key("decimalPoint");
-    json.String(locale.decimalPoint());
-    json.Key("elements");
-    json.BeginArray();
-    for (const THtmlElement &element : elements)
-        writer.Model(element, json);
-    json.EndArray();
-    json.Key("errorPicture");
-    json.String(VerifyPictureAddress("VAL_ERROR"));
-    json.Key("idCharacters");
-    json.String(TStringManager::Alphabet());
-    json.Key("longMonths");
-    WriteStrings(json, longMonths);
-    json.Key("negativeSign");
-    json.String(locale.negativeSign());
-    json.Key("newId");
-    json.Bool(m_newId);
-    json.Key("reply");
-    WriteTree(json, layout.Root().Raw(), gui.Raw());
-    json.Key("shortMonths");
-    WriteStrings(json, shortMonths);
-    json.Key("warningPicture");
-    json.String(VerifyPictureAddress("VAL_WARNING"));
-    json.EndObject();
-
     const QHash<QByteArray, QByteArray> parts = {
         { "TITLE", Html(m_frame.DisplayTitle()).toUtf8() },
         { "STYLE", Resource(":/vxhtmwiz/page.css") + writer.FontRules().toUtf8() },
@@ -365,7 +381,7 @@ QByteArray THtmlPageWriter::Page() const
         { "PAGEOPTIONS", pageOptions.toUtf8() },
         { "PAGES", body },
         { "FLOATING", floating.join() },
-        { "MODEL", QByteArray::fromStdString(json.Text()) },
+        { "MODEL", QByteArray::fromStdString(model.get()) },
         { "SCRIPT", Resource(":/vxhtmwiz/page.js") },
     };
     return FillTemplate(Resource(":/vxhtmwiz/page.html"), parts);
