@@ -347,14 +347,13 @@ QByteArray THtmlPageWriter::Page() const
     std::future<std::string> model =
         std::async(PageModel, std::cref(elements), std::cref(writer), layout.Root(), gui, m_newId,
                    VerifyPictureAddress("VAL_ERROR"), VerifyPictureAddress("VAL_WARNING"));
-    // The page is written in UTF-8 as it goes: converting it whole at the
-    // end would hold it twice, once in twice its size.
-    QList<QByteArrayList> sections(pages.size());
-    QByteArrayList floating;
+    // Each page's markup is gathered and turned into UTF-8 in one piece:
+    // thousands of small conversions cost more than one large one.
+    QList<QString> sections(pages.size());
+    QString floating;
     for (const auto &[order, element] : ordered) {
         Q_UNUSED(order)
-        const QString markup = writer.Markup(*element);
-        (element->floats ? floating : sections[element->page]).append(markup.toUtf8());
+        (element->floats ? floating : sections[element->page]) += writer.Markup(*element);
     }
 
     QByteArray body;
@@ -366,7 +365,7 @@ QByteArray THtmlPageWriter::Page() const
                 .arg(Html(context.pageCaptions[p]), CssColor(TextToColor(pages[p].Attribute("Color"), m_frame.Color())),
                      p == 0 ? QString() : QStringLiteral(" hidden"))
                 .toUtf8();
-        body += sections[p].join();
+        body += sections[p].toUtf8();
         body += "</section>\n";
     }
     QString pageOptions;
@@ -380,7 +379,7 @@ QByteArray THtmlPageWriter::Page() const
         { "HEIGHT", QByteArray::number(height) },
         { "PAGEOPTIONS", pageOptions.toUtf8() },
         { "PAGES", body },
-        { "FLOATING", floating.join() },
+        { "FLOATING", floating.toUtf8() },
         { "MODEL", QByteArray::fromStdString(model.get()) },
         { "SCRIPT", Resource(":/vxhtmwiz/page.js") },
     };
