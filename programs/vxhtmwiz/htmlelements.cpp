@@ -17,24 +17,31 @@
 
 namespace {
 
+// A property node the frame has just written, under this very name: found
+// without comparing names letter by letter regardless of case.
+TXmlNode Child(const TXmlNode &node, const char *name)
+{
+    return TXmlNode(node.Raw().child(name));
+}
+
 QString Text(const TXmlNode &node, const char *child)
 {
-    return node.Find(child).Text();
+    return Child(node, child).Text();
 }
 
 int Integer(const TXmlNode &node, const char *child, int def)
 {
-    return TextToInt(node.Find(child).Text(), def);
+    return TextToInt(Child(node, child).Text(), def);
 }
 
 bool Boolean(const TXmlNode &node, const char *child, bool def)
 {
-    return ElementTextToBool(node.Find(child).Text(), def);
+    return ElementTextToBool(Child(node, child).Text(), def);
 }
 
 TColor Colour(const TXmlNode &node, const char *child, TColor def)
 {
-    return TextToColor(node.Find(child).Text(), def);
+    return TextToColor(Child(node, child).Text(), def);
 }
 
 QString Attribute(const QString &name, const QString &value)
@@ -228,7 +235,7 @@ QString THtmlElementWriter::Font(const THtmlElement &e, TColor defaultColor)
     // Most elements of a form share a few fonts: each is one rule of the
     // page's style, which the elements name, rather than the same
     // declarations in thousands of style attributes.
-    const TXmlNode font = e.node.Find("Font");
+    const TXmlNode font = Child(e.node, "Font");
     QByteArray &key = m_fontKey;
     key.setNum(defaultColor);
     for (pugi::xml_attribute attribute : font.Raw().attributes())
