@@ -4,7 +4,10 @@
 #include <QBuffer>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QProcess>
+#include <QProcessEnvironment>
+#include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QUiLoader>
 
@@ -269,40 +272,6 @@ void RegisterScalingFigures()
     }
 }
 
-// HTML wizard: the web page of the large form against the suite's own
-// readable save of the same loaded form.
-void RegisterHtmlFigures(TFixture &f)
-{
-    static TVxFrame *frame = nullptr;
-    auto loaded = [&f]() -> TVxFrame & {
-        if (!frame) {
-            QBuffer buffer(&f.compressed);
-            buffer.open(QIODevice::ReadOnly);
-            frame = new TVxFrame;
-            frame->LoadFromStream(buffer, 0);
-        }
-        return *frame;
-    };
-    Timed(benchmark::RegisterBenchmark("htmwiz/page",
-                                       [loaded](State &state) {
-                                           TVxFrame &form = loaded();
-                                           for (auto _ : state)
-                                               benchmark::DoNotOptimize(THtmlPageWriter(form, false).Page());
-                                       }),
-          3);
-    Timed(benchmark::RegisterBenchmark("htmwiz/readable-save",
-                                       [loaded](State &state) {
-                                           TVxFrame &form = loaded();
-                                           for (auto _ : state) {
-                                               QBuffer buffer;
-                                               buffer.open(QIODevice::WriteOnly);
-                                               form.SaveToStream(buffer, ffTemplate);
-                                               benchmark::DoNotOptimize(buffer.data());
-                                           }
-                                       }),
-          3);
-}
-
 // file layer: inflate, parse and build the document model, no widgets.
 void RegisterFileFigures(TFixture &f)
 {
@@ -518,6 +487,99 @@ long ExportPeak(int count)
         least = least < 0 ? peak : std::min(least, peak);
     }
     return least;
+
+// HTML wizard: the web page of the large form against the suite's own
+// readable save of the same loaded form; and that page opened in headless
+// Chromium against the viewer showing the form, both to their first frame.
+TVxFrame &HtmlFigureFrame(TFixture &f)
+{
+    static TVxFrame *frame = nullptr;
+    if (!frame) {
+        QBuffer buffer(&f.compressed);
+        buffer.open(QIODevice::ReadOnly);
+        frame = new TVxFrame;
+        frame->LoadFromStream(buffer, 0);
+    }
+    return *frame;
+}
+
+// Milliseconds from navigation to the first frame after the page has loaded,
+// for each of Runs openings of Page in one headless Chromium (bench/webpaint.js);
+// empty when node, puppeteer-core or Chromium is missing.
+QList<double> BrowserPaintTimes(const QString &page, int runs, QString &error)
+{
+    const QString node = QStandardPaths::findExecutable(QStringLiteral("node"));
+    if (node.isEmpty()) {
+        error = QStringLiteral("node is not installed (./vx.sh deps installs it)");
+        return {};
+    }
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    if (!environment.contains(QStringLiteral("VX_NODE_DIR")))
+        environment.insert(QStringLiteral("VX_NODE_DIR"), QStringLiteral(VX_SOURCE_DIR "/build/node"));
+    QProcess child;
+    child.setProcessEnvironment(environment);
+    child.start(node, { QStringLiteral(VX_SOURCE_DIR "/bench/webpaint.js"), page, QString::number(runs) });
+    if (!child.waitForFinished(600000) || child.exitCode() != 0) {
+        error =
+            QStringLiteral("Chromium did not open the page: ") + QString::fromLocal8Bit(child.readAllStandardError());
+        return {};
+    }
+    QList<double> times;
+    for (const QByteArray &line : child.readAllStandardOutput().split('\n'))
+        if (line.startsWith("@paint "))
+            times << line.split(' ').value(1).toDouble();
+    return times;
+}
+
+void RegisterHtmlFigures(TFixture &f, const TPrograms &programs)
+{
+    Timed(benchmark::RegisterBenchmark("htmwiz/page",
+                                       [&f](State &state) {
+                                           TVxFrame &form = HtmlFigureFrame(f);
+                                           for (auto _ : state)
+                                               benchmark::DoNotOptimize(THtmlPageWriter(form, false).Page());
+                                       }),
+          3);
+    Timed(benchmark::RegisterBenchmark("htmwiz/readable-save",
+                                       [&f](State &state) {
+                                           TVxFrame &form = HtmlFigureFrame(f);
+                                           for (auto _ : state) {
+                                               QBuffer buffer;
+                                               buffer.open(QIODevice::WriteOnly);
+                                               form.SaveToStream(buffer, ffTemplate);
+                                               benchmark::DoNotOptimize(buffer.data());
+                                           }
+                                       }),
+          3);
+    // Each iteration starts the browser once and times five openings of the
+    // page; their median stands for the iteration.
+    const QString page = QFileInfo(programs.vxfName).dir().filePath(QStringLiteral("large.html"));
+    benchmark::RegisterBenchmark("htmwiz/browser",
+                                 [&f, page](State &state) {
+                                     QFile file(page);
+                                     if (!file.exists()
+                                         && !(file.open(QIODevice::WriteOnly)
+                                              && file.write(THtmlPageWriter(HtmlFigureFrame(f), false).Page()) > 0))
+                                         state.SkipWithError("the page could not be written");
+                                     file.close();
+                                     for (auto _ : state) {
+                                         QString error;
+                                         QList<double> times = BrowserPaintTimes(page, 5, error);
+                                         if (times.isEmpty()) {
+                                             state.SkipWithError(qPrintable(error));
+                                             break;
+                                         }
+                                         std::sort(times.begin(), times.end());
+                                         state.SetIterationTime(times[times.size() / 2] / 1e3);
+                                     }
+                                 })
+        // Timed by the browser's clock, not by the start of the browser.
+        ->Unit(benchmark::kMillisecond)
+        ->UseManualTime()
+        ->Iterations(1)
+        ->Repetitions(3)
+        ->ReportAggregatesOnly(true);
+    Timed(benchmark::RegisterBenchmark("htmwiz/viewer", Launch(programs.vxform, { programs.vxfName })), 5, 3);
 }
 
 void RegisterFigures(TFixture &f, const TPrograms &programs)
@@ -525,7 +587,7 @@ void RegisterFigures(TFixture &f, const TPrograms &programs)
     RegisterLoadFigures(f);
     RegisterScalingFigures();
     RegisterFileFigures(f);
-    RegisterHtmlFigures(f);
+    RegisterHtmlFigures(f, programs);
     RegisterSaveFigures(f);
     RegisterBinaryFigures(f);
     RegisterStartupFigures(programs);
@@ -692,6 +754,9 @@ int ReportFigures(std::map<std::string, double> &seconds, const TFixture &f, con
         { "file", ratio("file/vx", "file/zlib+pugixml"), 1.5, times("file/vx", "file/zlib+pugixml") },
         { "htmwiz", ratio("htmwiz/page", "htmwiz/readable-save"), 2.0,
           times("htmwiz/page", "htmwiz/readable-save") + QStringLiteral(" (web page against readable save)") },
+        { "webpaint", ratio("htmwiz/browser", "htmwiz/viewer"), 3.0,
+          times("htmwiz/browser", "htmwiz/viewer")
+              + QStringLiteral(" (page in Chromium against the viewer, to the form's first frame)") },
         { "save", ratio("save/vx", "save/compress2"), 1.3, times("save/vx", "save/compress2") },
         { "binary", ratio("binary/hex", "binary/memcpy"), 0,
           QStringLiteral("%1 MB/s write+read").arg(megabytesPerSecond, 0, 'f', 0) },

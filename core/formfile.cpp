@@ -282,6 +282,19 @@ void TFormFile::SaveToStream(QIODevice &stream, TFormFileFlags flags)
     WriteBytes(stream, bytes, flags, textSize);
 }
 
+void TFormFile::WriteDocument(TXmlDocument &document, TFormFileFlags flags)
+{
+    document.Root().SetAttribute("Version", QStringLiteral("1.0"));
+    TXmlNameIndex index;
+    if (flags & ffInformation)
+        WriteInformation(document, index);
+    if (flags & ffLayout)
+        WritePages(document);
+    WriteLinks(document, index, flags);
+    if (m_frame.OnWriteXml)
+        m_frame.OnWriteXml(&m_frame, document);
+}
+
 void TFormFile::WriteInformation(TXmlDocument &document, TXmlNameIndex &index)
 {
     m_frame.SetDefaults();

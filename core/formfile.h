@@ -29,6 +29,9 @@ public:
     void LoadFromStream(QIODevice &stream, TFormFileFlags flags);
     void SaveToFile(const QString &fileName, TFormFileFlags flags);
     void SaveToStream(QIODevice &stream, TFormFileFlags flags);
+    // The document a save as Flags builds (ffPlain and ffTextList aside),
+    // for a caller that reads it rather than its text.
+    void WriteDocument(TXmlDocument &document, TFormFileFlags flags);
 
 private:
     // Loading, step by step.

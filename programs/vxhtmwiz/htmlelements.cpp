@@ -2,42 +2,51 @@
 
 #include <QBuffer>
 #include <QHash>
-#include <QJsonArray>
+#include <QStringBuilder>
+
+#include <charconv>
+#include <cstring>
 
 #include "base/color.h"
 #include "base/fontstyles.h"
 #include "controls/controlbitmaps.h"
 #include "controls/verifybitmaps.h"
 #include "htmlstyle.h"
+#include "jsonwriter.h"
 #include "xml/xmlvalues.h"
-
-QString PngAddress(const char *resourceName);
 
 namespace {
 
+// A property node the frame has just written, under this very name: found
+// without comparing names letter by letter regardless of case.
+TXmlNode Child(const TXmlNode &node, const char *name)
+{
+    return TXmlNode(node.Raw().child(name));
+}
+
 QString Text(const TXmlNode &node, const char *child)
 {
-    return node.Find(child).Text();
+    return Child(node, child).Text();
 }
 
 int Integer(const TXmlNode &node, const char *child, int def)
 {
-    return TextToInt(node.Find(child).Text(), def);
+    return TextToInt(Child(node, child).Text(), def);
 }
 
 bool Boolean(const TXmlNode &node, const char *child, bool def)
 {
-    return ElementTextToBool(node.Find(child).Text(), def);
+    return ElementTextToBool(Child(node, child).Text(), def);
 }
 
 TColor Colour(const TXmlNode &node, const char *child, TColor def)
 {
-    return TextToColor(node.Find(child).Text(), def);
+    return TextToColor(Child(node, child).Text(), def);
 }
 
 QString Attribute(const QString &name, const QString &value)
 {
-    return QStringLiteral(" %1=\"%2\"").arg(name, Html(value));
+    return QLatin1Char(' ') % name % QLatin1String("=\"") % Html(value) % QLatin1Char('"');
 }
 
 const char *ValidatorKind(const QString &cls)
@@ -74,6 +83,19 @@ QString CssAlign(int align)
     }
 }
 
+// An integer as text without an allocation of its own.
+class Number
+{
+public:
+    explicit Number(int value) : m_size(std::to_chars(m_text, m_text + sizeof m_text, value).ptr - m_text) { }
+    // Valid while the number lives: to the end of the expression it is made in.
+    QLatin1String Text() const { return QLatin1String(m_text, m_size); }
+
+private:
+    char m_text[12];
+    qsizetype m_size;
+};
+
 QString PageTarget(int pageIndex)
 {
     return pageIndex >= 0 ? Attribute(QStringLiteral("data-goto"), QString::number(pageIndex)) : QString();
@@ -81,22 +103,22 @@ QString PageTarget(int pageIndex)
 
 } // namespace
 
+QString PngAddress(const QPixmap &bitmap)
+{
+    QBuffer png;
+    png.open(QIODevice::WriteOnly);
+    bitmap.save(&png, "PNG");
+    return QStringLiteral("data:image/png;base64,") + QString::fromLatin1(png.data().toBase64());
+}
+
 QString VerifyPictureAddress(const char *resourceName)
 {
     // Six pictures serve every validation button of a form.
     static QHash<QByteArray, QString> addresses;
     QString &address = addresses[QByteArray(resourceName)];
     if (address.isEmpty())
-        address = PngAddress(resourceName);
+        address = PngAddress(TransparentBitmap(VerifyBitmap(QString::fromLatin1(resourceName))));
     return address;
-}
-
-QString PngAddress(const char *resourceName)
-{
-    QBuffer png;
-    png.open(QIODevice::WriteOnly);
-    TransparentBitmap(VerifyBitmap(QString::fromLatin1(resourceName))).save(&png, "PNG");
-    return QStringLiteral("data:image/png;base64,") + QString::fromLatin1(png.data().toBase64());
 }
 
 QString THtmlElementWriter::Markup(const THtmlElement &element)
@@ -135,43 +157,101 @@ QString THtmlElementWriter::Markup(const THtmlElement &element)
     return writer ? (this->*writer)(element) : QString();
 }
 
-QJsonObject THtmlElementWriter::Model(const THtmlElement &e) const
+void THtmlElementWriter::Model(const THtmlElement &e, TJsonWriter &json) const
 {
-    QJsonObject model{ { QStringLiteral("name"), e.name }, { QStringLiteral("cls"), e.cls } };
+    // Keys in alphabetical order, as the page has always listed them.
+    json.BeginObject();
+    json.Key("cls");
+    json.String(e.cls);
     if (e.cls.endsWith(QLatin1String("Validate"))) {
-        const THtmlElement *target = m_context.targetOf(e);
-        model.insert(QStringLiteral("kind"), QString::fromLatin1(ValidatorKind(e.cls)));
-        model.insert(QStringLiteral("target"), target ? target->name : QString());
-        model.insert(QStringLiteral("required"), Boolean(e.node, "Required", false));
-        model.insert(QStringLiteral("minLength"), Integer(e.node, "MinLength", 0));
-        model.insert(QStringLiteral("maxLength"), Integer(e.node, "MaxLength", 50));
-        model.insert(QStringLiteral("decimals"), Boolean(e.node, "AllowDecimals", false));
-        model.insert(QStringLiteral("negative"), Boolean(e.node, "AllowNegative", false));
-        model.insert(QStringLiteral("weeks"), Boolean(e.node, "WeekNumbers", false));
+        const THtmlElement *target = e.target;
+        json.Key("decimals");
+        json.Bool(Boolean(e.node, "AllowDecimals", false));
+        json.Key("kind");
+        json.String(std::string_view(ValidatorKind(e.cls)));
+        json.Key("maxLength");
+        json.Int(Integer(e.node, "MaxLength", 50));
+        json.Key("minLength");
+        json.Int(Integer(e.node, "MinLength", 0));
+        json.Key("name");
+        json.String(e.name);
+        json.Key("negative");
+        json.Bool(Boolean(e.node, "AllowNegative", false));
+        json.Key("required");
+        json.Bool(Boolean(e.node, "Required", false));
+        json.Key("target");
+        json.String(target ? target->name : QString());
+        json.Key("weeks");
+        json.Bool(Boolean(e.node, "WeekNumbers", false));
     } else if (e.cls == QLatin1String("TVxRadioButton")) {
-        model.insert(QStringLiteral("group"), Integer(e.node, "Group", 0));
-        model.insert(QStringLiteral("page"), e.floats ? -1 : e.page);
+        json.Key("group");
+        json.Int(Integer(e.node, "Group", 0));
+        json.Key("name");
+        json.String(e.name);
+        json.Key("page");
+        json.Int(e.floats ? -1 : e.page);
     } else if (e.cls == QLatin1String("TVxAttach") || e.cls == QLatin1String("TVxPhoto")) {
-        model.insert(QStringLiteral("maxSize"), TextToInt(e.node.Find("MaxSize").Text(), 0));
+        json.Key("maxSize");
+        json.Int(TextToInt(e.node.Find("MaxSize").Text(), 0));
+        json.Key("name");
+        json.String(e.name);
+    } else {
+        json.Key("name");
+        json.String(e.name);
     }
-    return model;
+    json.EndObject();
 }
 
 QString THtmlElementWriter::Box(const THtmlElement &e, const QString &tag, const QString &classes,
                                 const QString &extraStyle, const QString &attributes, const QString &content) const
 {
-    QString style = QStringLiteral("left:%1px;top:%2px;width:%3px;height:%4px;z-index:%5")
-                        .arg(e.box.left())
-                        .arg(e.box.top())
-                        .arg(e.box.width())
-                        .arg(e.box.height())
-                        .arg(e.stack + 1);
-    if (!extraStyle.isEmpty())
-        style += QLatin1Char(';') + extraStyle;
-    QString hint = Text(e.node, "Hint");
-    return QStringLiteral("<%1 id=\"%2\" class=\"vx-el %3\" style=\"%4\"%5%6>%7</%1>\n")
-        .arg(tag, ElementId(e.name), classes, Html(style),
-             hint.isEmpty() ? QString() : Attribute(QStringLiteral("title"), hint), attributes, content);
+    // Thousands of elements: joined in one go, without formatting, the
+    // numbers written on the stack.
+    const QString style = QLatin1String("left:") % Number(e.box.left()).Text() % QLatin1String("px;top:")
+        % Number(e.box.top()).Text() % QLatin1String("px;width:") % Number(e.box.width()).Text()
+        % QLatin1String("px;height:") % Number(e.box.height()).Text() % QLatin1String("px;z-index:")
+        % Number(e.stack + 1).Text() % (extraStyle.isEmpty() ? QString() : QLatin1Char(';') + Html(extraStyle));
+    // Most elements have no hint: it is converted only when there is one.
+    const char *hint = e.node.Raw().child("Hint").text().get();
+    return QLatin1Char('<') % tag % QLatin1String(" id=\"") % ElementId(e.name) % QLatin1String("\" class=\"vx-el ")
+        % classes % QLatin1String("\" style=\"") % style % QLatin1Char('"')
+        % (*hint ? Attribute(QStringLiteral("title"), QString::fromUtf8(hint)) : QString()) % attributes
+        % QLatin1Char('>') % content % QLatin1String("</") % tag % QLatin1String(">\n");
+}
+
+const QString &THtmlElementWriter::Picture(const TXmlNode &node)
+{
+    // A form often shows the same picture many times. The key is the
+    // document's own text, which outlives the writer's pass.
+    const char *hex = node.Raw().text().get();
+    QString &address = m_pictures[QByteArray::fromRawData(hex, qsizetype(std::strlen(hex)))];
+    if (address.isNull())
+        address = PictureAddress(TextToBinary(QByteArray(hex)));
+    return address;
+}
+
+QString THtmlElementWriter::Font(const THtmlElement &e, TColor defaultColor)
+{
+    // Most elements of a form share a few fonts: each is one rule of the
+    // page's style, which the elements name, rather than the same
+    // declarations in thousands of style attributes.
+    const TXmlNode font = Child(e.node, "Font");
+    QByteArray &key = m_fontKey;
+    key.setNum(defaultColor);
+    for (pugi::xml_attribute attribute : font.Raw().attributes())
+        key.append('\0').append(attribute.name()).append('\0').append(attribute.value());
+    QString &name = m_fonts[key];
+    if (name.isNull()) {
+        // Fonts written alike are one rule.
+        const QString css = CssFont(font, defaultColor);
+        QString &rule = m_fontClasses[css];
+        if (rule.isNull()) {
+            rule = QStringLiteral(" vx-f%1").arg(m_fontClasses.size());
+            m_fontRules += QLatin1Char('.') % QStringView(rule).mid(1) % QLatin1Char('{') % css % QLatin1String("}\n");
+        }
+        name = rule;
+    }
+    return name;
 }
 
 QString THtmlElementWriter::AccessibleName(const THtmlElement &e) const
@@ -183,7 +263,7 @@ QString THtmlElementWriter::AccessibleName(const THtmlElement &e) const
 
 QString THtmlElementWriter::Label(const THtmlElement &e)
 {
-    return Box(e, QStringLiteral("div"), QStringLiteral("vx-label"), CssFont(e.node.Find("Font"), clBlack), QString(),
+    return Box(e, QStringLiteral("div"), QStringLiteral("vx-label") + Font(e, clBlack), QString(), QString(),
                Html(Text(e.node, "Caption")));
 }
 
@@ -193,26 +273,24 @@ QString THtmlElementWriter::Caption(const THtmlElement &e)
     const int layout = qBound(0, Integer(e.node, "Layout", 0), 2);
     const int align = qBound(0, Integer(e.node, "Alignment", 2), 2);
     const int pageIndex = Integer(e.node, "PageIndex", -1);
-    const QString style =
-        QStringLiteral("background:%1;border:%2px solid %3;align-items:%4;text-align:%5;justify-content:%6;"
-                       "white-space:%7;%8")
-            .arg(CssColor(Colour(e.node, "Color", clBlue)))
-            .arg(qMax(0, Integer(e.node, "BorderWidth", 1)))
-            .arg(CssColor(Colour(e.node, "BorderColor", clLime)), QString::fromLatin1(layouts[layout]), CssAlign(align),
-                 align == 1       ? QStringLiteral("flex-end")
-                     : align == 2 ? QStringLiteral("center")
-                                  : QStringLiteral("flex-start"),
-                 Boolean(e.node, "WordWrap", false) ? QStringLiteral("normal") : QStringLiteral("pre"),
-                 CssFont(e.node.Find("Font"), clWhite));
+    const QString style = QLatin1String("background:") % CssColor(Colour(e.node, "Color", clBlue))
+        % QLatin1String(";border:") % Number(qMax(0, Integer(e.node, "BorderWidth", 1))).Text()
+        % QLatin1String("px solid ") % CssColor(Colour(e.node, "BorderColor", clLime)) % QLatin1String(";align-items:")
+        % QLatin1String(layouts[layout]) % QLatin1String(";text-align:") % CssAlign(align)
+        % QLatin1String(";justify-content:")
+        % QLatin1String(align == 1       ? "flex-end"
+                            : align == 2 ? "center"
+                                         : "flex-start")
+        % QLatin1String(";white-space:") % QLatin1String(Boolean(e.node, "WordWrap", false) ? "normal" : "pre");
     const QString attributes =
         pageIndex >= 0 ? PageTarget(pageIndex) + QStringLiteral(" role=\"link\" tabindex=\"0\"") : QString();
-    return Box(e, QStringLiteral("div"), QStringLiteral("vx-caption"), style, attributes,
+    return Box(e, QStringLiteral("div"), QStringLiteral("vx-caption") + Font(e, clWhite), style, attributes,
                QStringLiteral("<span>%1</span>").arg(Html(Text(e.node, "Caption"))));
 }
 
 QString THtmlElementWriter::Umbrella(const THtmlElement &e)
 {
-    return Box(e, QStringLiteral("div"), QStringLiteral("vx-umbrella"), CssFont(e.node.Find("Font"), clBlack),
+    return Box(e, QStringLiteral("div"), QStringLiteral("vx-umbrella") + Font(e, clBlack), QString(),
                QStringLiteral(" role=\"heading\" aria-level=\"2\""),
                QStringLiteral("<span>%1</span>").arg(Html(Text(e.node, "Caption"))));
 }
@@ -247,8 +325,9 @@ QString THtmlElementWriter::Shape(const THtmlElement &e)
     QString defs;
     QString fillValue = fill == 1 ? QStringLiteral("none") : fillColor;
     if (fill >= 2) {
-        static const char *const hatches[] = { "M0 4H8",   "M4 0V8",       "M0 8L8 0",
-                                               "M0 0L8 8", "M0 4H8M4 0V8", "M0 8L8 0M0 0L8 8" };
+        // Horizontal, vertical, falling ("forward") and rising diagonals, both lines, both diagonals.
+        static const char *const hatches[] = { "M0 4H8",   "M4 0V8",       "M0 0L8 8",
+                                               "M0 8L8 0", "M0 4H8M4 0V8", "M0 8L8 0M0 0L8 8" };
         const QString id = QStringLiteral("vx-hatch-") + e.name;
         defs = QStringLiteral("<defs><pattern id=\"%1\" width=\"8\" height=\"8\" patternUnits=\"userSpaceOnUse\">"
                               "<path d=\"%2\" stroke=\"%3\" stroke-width=\"1\"/></pattern></defs>")
@@ -306,7 +385,7 @@ QString THtmlElementWriter::Shape(const THtmlElement &e)
 
 QString THtmlElementWriter::Image(const THtmlElement &e)
 {
-    const QString address = PictureAddress(TextToBinary(e.node.Find("Image").Text()));
+    const QString &address = Picture(e.node.Find("Image"));
     const int pageIndex = e.cls == QLatin1String("TVxImage") ? Integer(e.node, "PageIndex", -1) : -1;
     QString alt = Text(e.node, "Hint");
     const QString content =
@@ -318,9 +397,8 @@ QString THtmlElementWriter::Image(const THtmlElement &e)
 
 QString THtmlElementWriter::Edit(const THtmlElement &e)
 {
-    const QString style = QStringLiteral("background:%1;%2")
-                              .arg(CssColor(Colour(e.node, "Color", clWhite)), CssFont(e.node.Find("Font"), clBlack));
-    return Box(e, QStringLiteral("input"), QStringLiteral("vx-input"), style,
+    const QString style = QLatin1String("background:") + CssColor(Colour(e.node, "Color", clWhite));
+    return Box(e, QStringLiteral("input"), QStringLiteral("vx-input") + Font(e, clBlack), style,
                QStringLiteral(" type=\"text\"") + Attribute(QStringLiteral("name"), e.name)
                    + Attribute(QStringLiteral("value"), Text(e.reply, "Text")) + AccessibleName(e),
                QString())
@@ -329,10 +407,9 @@ QString THtmlElementWriter::Edit(const THtmlElement &e)
 
 QString THtmlElementWriter::Memo(const THtmlElement &e)
 {
-    const QString style = QStringLiteral("background:%1;%2")
-                              .arg(CssColor(Colour(e.node, "Color", clWhite)), CssFont(e.node.Find("Font"), clBlack));
+    const QString style = QLatin1String("background:") + CssColor(Colour(e.node, "Color", clWhite));
     // A leading line break of a textarea is dropped by the parser: one more keeps it.
-    return Box(e, QStringLiteral("textarea"), QStringLiteral("vx-input"), style,
+    return Box(e, QStringLiteral("textarea"), QStringLiteral("vx-input") + Font(e, clBlack), style,
                Attribute(QStringLiteral("name"), e.name) + AccessibleName(e),
                QLatin1Char('\n')
                    + Html(QString(Text(e.reply, "Text")).replace(QLatin1String("\r\n"), QLatin1String("\n"))));
@@ -340,15 +417,14 @@ QString THtmlElementWriter::Memo(const THtmlElement &e)
 
 QString THtmlElementWriter::DropDown(const THtmlElement &e)
 {
-    const QString style = QStringLiteral("background:%1;%2")
-                              .arg(CssColor(Colour(e.node, "Color", clWhite)), CssFont(e.node.Find("Font"), clBlack));
+    const QString style = QLatin1String("background:") + CssColor(Colour(e.node, "Color", clWhite));
     const QList<TXmlNode> items = e.node.Find("Items").Children();
     const int selected = items.isEmpty() ? -1 : Integer(e.reply, "ItemIndex", 0);
     QString options;
     for (int i = 0; i < items.size(); ++i)
         options += QStringLiteral("<option%1>%2</option>")
                        .arg(i == selected ? QStringLiteral(" selected") : QString(), Html(items[i].Text()));
-    return Box(e, QStringLiteral("select"), QStringLiteral("vx-input"), style,
+    return Box(e, QStringLiteral("select"), QStringLiteral("vx-input") + Font(e, clBlack), style,
                Attribute(QStringLiteral("name"), e.name) + AccessibleName(e)
                    + (selected < 0 || selected >= items.size() ? QStringLiteral(" data-none") : QString()),
                options);
@@ -360,7 +436,7 @@ QString THtmlElementWriter::CheckBox(const THtmlElement &e)
     const QString input = QStringLiteral("<input type=\"checkbox\" id=\"%1-input\"%2%3>")
                               .arg(ElementId(e.name), Attribute(QStringLiteral("name"), e.name),
                                    checked ? QStringLiteral(" checked") : QString());
-    return Box(e, QStringLiteral("label"), QStringLiteral("vx-check"), CssFont(e.node.Find("Font"), clBlack), QString(),
+    return Box(e, QStringLiteral("label"), QStringLiteral("vx-check") + Font(e, clBlack), QString(), QString(),
                input + QStringLiteral("<span>%1</span>").arg(Html(Text(e.node, "Caption"))));
 }
 
@@ -372,7 +448,7 @@ QString THtmlElementWriter::RadioButton(const THtmlElement &e)
             .arg(ElementId(e.name), Attribute(QStringLiteral("name"), e.name),
                  Attribute(QStringLiteral("data-group"), QString::number(Integer(e.node, "Group", 0))),
                  checked ? QStringLiteral(" checked") : QString());
-    return Box(e, QStringLiteral("label"), QStringLiteral("vx-check"), CssFont(e.node.Find("Font"), clBlack), QString(),
+    return Box(e, QStringLiteral("label"), QStringLiteral("vx-check") + Font(e, clBlack), QString(), QString(),
                input + QStringLiteral("<span>%1</span>").arg(Html(Text(e.node, "Caption"))));
 }
 
@@ -386,22 +462,33 @@ QString THtmlElementWriter::Grid(const THtmlElement &e)
         colgroup += QStringLiteral("<col style=\"width:%1px\">").arg(TextToInt(column.Attribute("Width"), 80));
         head += QStringLiteral("<th scope=\"col\">%1</th>").arg(Html(column.Attribute("Title")));
     }
+    // What each column gives all its cells, read once per column.
+    struct TColumn
+    {
+        QString start; // the cell up to its value
+        QString title;
+        QString end; // the cell after its label
+    };
+    QList<TColumn> cells;
+    for (const TXmlNode &column : columns)
+        cells.append(
+            { QLatin1String("<td><input type=\"text\" style=\"text-align:")
+                  % CssAlign(TextToInt(column.Attribute("Align"), 0)) % QLatin1Char('"'),
+              column.Attribute("Title"),
+              (AttributeTextToBool(column.Attribute("ReadOnly"), false) ? QStringLiteral(" readonly") : QString())
+                  % QLatin1String("></td>") });
     QString body;
     const int rowCount = qMax(1, int(rows.size()));
     for (int r = 0; r < rowCount; ++r) {
-        body += QStringLiteral("<tr>");
+        body += QLatin1String("<tr>");
         for (int c = 0; c < columns.size(); ++c) {
-            const TXmlNode &column = columns[c];
             const QString text = r < rows.size() ? rows[r].Find(QStringLiteral("Column%1").arg(c)).Text() : QString();
-            body +=
-                QStringLiteral("<td><input type=\"text\" style=\"text-align:%1\"%2%3%4></td>")
-                    .arg(CssAlign(TextToInt(column.Attribute("Align"), 0)), Attribute(QStringLiteral("value"), text),
-                         Attribute(QStringLiteral("aria-label"),
-                                   QStringLiteral("%1, row %2").arg(column.Attribute("Title")).arg(r + 1)),
-                         AttributeTextToBool(column.Attribute("ReadOnly"), false) ? QStringLiteral(" readonly")
-                                                                                  : QString());
+            body += cells[c].start % Attribute(QStringLiteral("value"), text)
+                % Attribute(QStringLiteral("aria-label"),
+                            cells[c].title % QLatin1String(", row ") % QString::number(r + 1))
+                % cells[c].end;
         }
-        body += QStringLiteral("</tr>");
+        body += QLatin1String("</tr>");
     }
     const bool rowLock = Boolean(e.node, "RowLock", false);
     const QString buttons = rowLock ? QString()
@@ -410,7 +497,7 @@ QString THtmlElementWriter::Grid(const THtmlElement &e)
                                                      "data-grid-delete>Delete row</button></div>");
     const QString label = m_context.labelFor(e);
     const QString caption = label.isEmpty() ? e.name : QString();
-    return Box(e, QStringLiteral("div"), QStringLiteral("vx-grid"), CssFont(e.node.Find("Font"), clBlack),
+    return Box(e, QStringLiteral("div"), QStringLiteral("vx-grid") + Font(e, clBlack), QString(),
                Attribute(QStringLiteral("data-name"), e.name),
                QStringLiteral("<table%1>%2<colgroup>%3</colgroup><thead><tr>%4</tr></thead><tbody>%5</tbody></table>%6")
                    .arg(label.isEmpty() ? QString() : Attribute(QStringLiteral("aria-labelledby"), label),
@@ -422,7 +509,7 @@ QString THtmlElementWriter::Grid(const THtmlElement &e)
 
 QString THtmlElementWriter::WebLink(const THtmlElement &e)
 {
-    return Box(e, QStringLiteral("a"), QStringLiteral("vx-weblink"), CssFont(e.node.Find("Font"), clBlack),
+    return Box(e, QStringLiteral("a"), QStringLiteral("vx-weblink") + Font(e, clBlack), QString(),
                Attribute(QStringLiteral("href"), Text(e.node, "URL"))
                    + QStringLiteral(" target=\"_blank\" rel=\"noopener noreferrer\""),
                Html(Text(e.node, "Caption")));
@@ -430,21 +517,24 @@ QString THtmlElementWriter::WebLink(const THtmlElement &e)
 
 QString THtmlElementWriter::HelpButton(const THtmlElement &e)
 {
-    const QString style = QStringLiteral("background:%1;%2")
-                              .arg(CssColor(Colour(e.node, "Color", clWhite)), CssFont(e.node.Find("Font"), clBlack));
+    // As the viewer draws it: the information picture on nothing. The
+    // element's colour and font are those of its help text.
+    if (m_helpPicture.isNull())
+        m_helpPicture = QStringLiteral("<img alt=\"\" src=\"%1\">")
+                            .arg(PngAddress(TransparentBitmap(ControlBitmap(QStringLiteral("INFORMATION")))));
     const QString tip = ElementId(e.name) + QStringLiteral("-text");
-    return Box(e, QStringLiteral("button"), QStringLiteral("vx-help"), style,
+    return Box(e, QStringLiteral("button"), QStringLiteral("vx-help"), QString(),
                QStringLiteral(" type=\"button\" aria-expanded=\"false\"")
                    + Attribute(QStringLiteral("aria-controls"), tip)
                    + Attribute(QStringLiteral("aria-label"), QStringLiteral("Help")),
-               QStringLiteral("?"))
-        + QStringLiteral("<div id=\"%1\" class=\"vx-help-text\" role=\"note\" hidden "
-                         "style=\"left:%2px;top:%3px;z-index:%4\">%5</div>\n")
-              .arg(tip)
+               m_helpPicture)
+        + QStringLiteral("<div id=\"%1\" class=\"vx-help-text%2\" role=\"note\" hidden "
+                         "style=\"left:%3px;top:%4px;z-index:%5;background:%6\">%7</div>\n")
+              .arg(tip, Font(e, clBlack))
               .arg(e.box.left())
               .arg(e.box.bottom() + 3)
               .arg(100000)
-              .arg(Html(Text(e.node, "Text")));
+              .arg(CssColor(Colour(e.node, "Color", clInfoBk)), Html(Text(e.node, "Text")));
 }
 
 QString THtmlElementWriter::ActionButton(const THtmlElement &e)
@@ -464,7 +554,7 @@ QString THtmlElementWriter::Attachment(const THtmlElement &e)
         accept = extension.startsWith(QLatin1Char('.')) ? extension : QLatin1Char('.') + extension;
     QString preview;
     if (photo) {
-        const QString address = PictureAddress(TextToBinary(Text(e.reply, "FileContent")));
+        const QString &address = Picture(e.reply.Find("FileContent"));
         preview = QStringLiteral("<img class=\"vx-photo-picture\" alt=\"\"%1>")
                       .arg(address.isEmpty() ? QStringLiteral(" hidden") : Attribute(QStringLiteral("src"), address));
     }
@@ -479,13 +569,18 @@ QString THtmlElementWriter::Attachment(const THtmlElement &e)
 
 QString THtmlElementWriter::Validator(const THtmlElement &e)
 {
-    const THtmlElement *target = m_context.targetOf(e);
+    const THtmlElement *target = e.target;
     const QString what = target ? QStringLiteral("Check ") + target->name : QStringLiteral("Check");
+    // The picture, as attribute and image, is the same for every validation element of a class.
+    TValidatorPicture &picture = m_validatorPictures[e.cls];
+    if (picture.image.isNull()) {
+        const QString address = VerifyPictureAddress(ValidatorPicture(e.cls));
+        picture.attribute = Attribute(QStringLiteral("data-normal"), address);
+        picture.image = QStringLiteral("<img alt=\"\"%1>").arg(Attribute(QStringLiteral("src"), address));
+    }
     return Box(e, QStringLiteral("button"), QStringLiteral("vx-validate"), QString(),
-               QStringLiteral(" type=\"button\"") + Attribute(QStringLiteral("aria-label"), what)
-                   + Attribute(QStringLiteral("data-normal"), VerifyPictureAddress(ValidatorPicture(e.cls))),
-               QStringLiteral("<img alt=\"\"%1>")
-                   .arg(Attribute(QStringLiteral("src"), VerifyPictureAddress(ValidatorPicture(e.cls)))));
+               QStringLiteral(" type=\"button\"") + Attribute(QStringLiteral("aria-label"), what) + picture.attribute,
+               picture.image);
 }
 
 QString THtmlElementWriter::PageList(const THtmlElement &e)
@@ -499,34 +594,36 @@ QString THtmlElementWriter::PageList(const THtmlElement &e)
             .arg(itemHeight)
             .arg(TextToStyles(Text(e.node, "SelectedFontStyles")) & fsBold ? QStringLiteral("bold")
                                                                            : QStringLiteral("normal"));
-    QString items;
-    for (int i = 0; i < m_context.pageCaptions.size(); ++i)
-        items += QStringLiteral("<li><button type=\"button\" data-goto=\"%1\">%2</button></li>")
-                     .arg(i)
-                     .arg(Html(m_context.pageCaptions[i]));
+    // Every page list of the form lists the same pages.
+    QString &items = m_pageItems;
+    if (items.isNull())
+        for (int i = 0; i < m_context.pageCaptions.size(); ++i)
+            items += QLatin1String("<li><button type=\"button\" data-goto=\"") % QString::number(i)
+                % QLatin1String("\">") % Html(m_context.pageCaptions[i]) % QLatin1String("</button></li>");
     return Box(e, QStringLiteral("nav"),
                QStringLiteral("vx-pagelist")
-                   + (Boolean(e.node, "Indicator", true) ? QStringLiteral(" vx-indicator") : QString()),
-               QStringLiteral("background:%1;%2;%3")
-                   .arg(CssColor(Colour(e.node, "Color", clWhite)), CssFont(e.node.Find("Font"), clBlack), selected),
+                   + (Boolean(e.node, "Indicator", true) ? QStringLiteral(" vx-indicator") : QString())
+                   + Font(e, clBlack),
+               QStringLiteral("background:%1;%2").arg(CssColor(Colour(e.node, "Color", clWhite)), selected),
                QStringLiteral(" aria-label=\"Pages\""), QStringLiteral("<ul>%1</ul>").arg(items));
 }
 
 QString THtmlElementWriter::TabRow(const THtmlElement &e)
 {
-    QString tabs;
-    for (int i = 0; i < m_context.pageCaptions.size(); ++i)
-        tabs += QStringLiteral("<button type=\"button\" data-goto=\"%1\">%2</button>")
-                    .arg(i)
-                    .arg(Html(m_context.pageCaptions[i]));
+    // Every tab row of the form shows the same pages.
+    QString &tabs = m_tabs;
+    if (tabs.isNull())
+        for (int i = 0; i < m_context.pageCaptions.size(); ++i)
+            tabs += QLatin1String("<button type=\"button\" data-goto=\"") % QString::number(i) % QLatin1String("\">")
+                % Html(m_context.pageCaptions[i]) % QLatin1String("</button>");
     // The tab row keeps to the bottom of the page, across its whole width.
     THtmlElement bottom = e;
-    return Box(bottom, QStringLiteral("nav"), QStringLiteral("vx-tabrow"),
-               QStringLiteral(
-                   "left:0;width:auto;right:0;top:auto;bottom:0;background:%1;--vx-selected:%2;--vx-unselected:%3;%4")
-                   .arg(CssColor(Colour(e.node, "Color", clWhite)), CssColor(Colour(e.node, "SelectedColor", clSilver)),
-                        CssColor(Colour(e.node, "UnSelectedColor", clWhite)), CssFont(e.node.Find("Font"), clBlack)),
-               QStringLiteral(" aria-label=\"Pages\""), tabs);
+    return Box(
+        bottom, QStringLiteral("nav"), QStringLiteral("vx-tabrow") + Font(e, clBlack),
+        QStringLiteral("left:0;width:auto;right:0;top:auto;bottom:0;background:%1;--vx-selected:%2;--vx-unselected:%3")
+            .arg(CssColor(Colour(e.node, "Color", clWhite)), CssColor(Colour(e.node, "SelectedColor", clSilver)),
+                 CssColor(Colour(e.node, "UnSelectedColor", clWhite))),
+        QStringLiteral(" aria-label=\"Pages\""), tabs);
 }
 
 QString THtmlElementWriter::NavButton(const THtmlElement &e)

@@ -1,14 +1,16 @@
 #pragma once
 
-#include <QJsonObject>
-
 #include <functional>
+#include <QHash>
 #include <QList>
 #include <QRect>
 #include <QString>
 #include <QStringList>
 
+#include "base/color.h"
 #include "xml/xmldocument.h"
+
+class TJsonWriter;
 
 // A validation button's picture ("VAL_KEYBD", "VAL_WARNING", ...) as the
 // viewer draws it, as a data: address.
@@ -27,6 +29,9 @@ struct THtmlElement
     int stack = 0; // place in the stacking order, back to front
     int page = 0; // the page it lies on
     int tabOrder = -1; // -1 when the element keeps no tab order
+    // What a validation element checks (same page, name without regard to
+    // case); null when it checks nothing.
+    const THtmlElement *target = nullptr;
 };
 
 // What an element's markup needs from the rest of the form.
@@ -35,27 +40,32 @@ struct THtmlPageContext
     QStringList pageCaptions;
     // The id of the label that names Element for a screen reader, empty for none.
     std::function<QString(const THtmlElement &element)> labelFor;
-    // The element a validation element checks (same page, name without
-    // regard to case); null when it checks nothing.
-    std::function<const THtmlElement *(const THtmlElement &validator)> targetOf;
 };
 
 // The markup of one element, absolutely placed, and what the page's script
-// needs to know about it (empty when nothing).
+// needs to know about it.
 class THtmlElementWriter
 {
 public:
     explicit THtmlElementWriter(const THtmlPageContext &context) : m_context(context) { }
 
     QString Markup(const THtmlElement &element);
-    QJsonObject Model(const THtmlElement &element) const;
+    // What the page's script needs to know of Element, as a JSON object.
+    void Model(const THtmlElement &element, TJsonWriter &json) const;
 
     static QString ElementId(const QString &name) { return QStringLiteral("vx-") + name; }
+    // The style rules of the fonts the markup written so far names.
+    const QString &FontRules() const { return m_fontRules; }
 
 private:
     QString Box(const THtmlElement &element, const QString &tag, const QString &classes, const QString &extraStyle,
                 const QString &attributes, const QString &content) const;
     QString AccessibleName(const THtmlElement &element) const;
+    // " vx-fN": the class of the element's "Font" node, among the element's classes.
+    QString Font(const THtmlElement &element, TColor defaultColor);
+    // The picture whose hexadecimal bytes are Node's text as a data:
+    // address (empty for none).
+    const QString &Picture(const TXmlNode &node);
 
     QString Label(const THtmlElement &e);
     QString Caption(const THtmlElement &e);
@@ -79,4 +89,18 @@ private:
     QString NavButton(const THtmlElement &e);
 
     const THtmlPageContext &m_context;
+    QHash<QByteArray, QString> m_fonts; // by the attributes of the "Font" node
+    QByteArray m_fontKey; // kept for its room
+    QHash<QString, QString> m_fontClasses; // by their rule's declarations
+    QString m_fontRules;
+    QHash<QByteArray, QString> m_pictures;
+    struct TValidatorPicture
+    {
+        QString attribute; // data-normal="..."
+        QString image; // <img ...>
+    };
+    QHash<QString, TValidatorPicture> m_validatorPictures;
+    QString m_pageItems;
+    QString m_helpPicture; // <img> of the help buttons' picture
+    QString m_tabs;
 };

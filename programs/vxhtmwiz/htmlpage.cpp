@@ -1,25 +1,25 @@
 #include "htmlpage.h"
 
-#include <QBuffer>
 #include <QFile>
 #include <QHash>
-#include <QJsonArray>
-#include <QJsonDocument>
-#include <QJsonObject>
 #include <QLocale>
-#include <span>
 
 #include <algorithm>
+#include <future>
 #include <limits>
+#include <span>
 
 #include "base/stringmanager.h"
+#include "core/formfile.h"
 #include "core/formfileflags.h"
 #include "core/vxframe.h"
 #include "core/xmllink.h"
 #include "htmlelements.h"
 #include "htmlstyle.h"
+#include "jsonwriter.h"
 #include "xml/cp1252.h"
 #include "xml/xmldocument.h"
+#include "xml/xmlnameindex.h"
 #include "xml/xmlvalues.h"
 
 // The page's template, style and script live in the library's resources,
@@ -31,22 +31,28 @@ static void InitPageResources()
 
 namespace {
 
-// The frame's own writing of Flags, parsed again: the page shows and
-// delivers exactly what the suite writes.
-void SaveInto(TVxFrame &frame, TFormFileFlags flags, TXmlDocument &document)
+// The document the frame's own save of layout, values and information
+// builds: the page shows and delivers exactly what the suite writes. The
+// values are written the same with or without the layout, so the reply the
+// suite delivers as "xml" is this document without its GUI block.
+void SaveInto(TVxFrame &frame, TXmlDocument &document)
 {
-    QBuffer buffer;
-    buffer.open(QIODevice::WriteOnly);
-    frame.SaveToStream(buffer, flags | ffPlain);
-    document.Parse(buffer.data());
+    TFormFile(frame).WriteDocument(document, ffLayout | ffValues | ffInformation);
 }
 
-QString Resource(const char *path)
+QByteArray Resource(const char *path)
 {
     InitPageResources();
     QFile file(QString::fromLatin1(path));
     file.open(QIODevice::ReadOnly);
-    return QString::fromUtf8(file.readAll());
+    return file.readAll();
+}
+
+// An attribute every element's node gets from the frame, under this very
+// name: found without comparing names letter by letter regardless of case.
+QString Written(const TXmlNode &node, const char *name)
+{
+    return QString::fromUtf8(node.Raw().attribute(name).value());
 }
 
 QString ClassName(QString cls)
@@ -64,29 +70,70 @@ bool TakesInput(const QString &cls)
     return classes.contains(cls);
 }
 
-// An element node as a tree the page's script writes back out: name,
-// attributes, text and children.
-QJsonObject TreeOf(const TXmlNode &node)
+// An element node as the tree the page's script writes back out:
+// attributes, children, name and text, without the child LeftOut.
+void WriteTree(TJsonWriter &json, pugi::xml_node node, pugi::xml_node leftOut = {})
 {
-    QJsonArray attributes;
-    for (pugi::xml_attribute attribute : node.Raw().attributes())
-        attributes.append(QJsonArray{ QString::fromUtf8(attribute.name()), QString::fromUtf8(attribute.value()) });
-    QJsonArray children;
-    for (const TXmlNode &child : node.Children())
-        children.append(TreeOf(child));
-    return { { QStringLiteral("n"), node.Name() },
-             { QStringLiteral("a"), attributes },
-             { QStringLiteral("t"), node.Text() },
-             { QStringLiteral("c"), children } };
+    json.BeginObject();
+    json.Key("a");
+    json.BeginArray();
+    for (pugi::xml_attribute attribute : node.attributes()) {
+        json.BeginArray();
+        json.String(std::string_view(attribute.name()));
+        json.String(std::string_view(attribute.value()));
+        json.EndArray();
+    }
+    json.EndArray();
+    json.Key("c");
+    json.BeginArray();
+    std::string_view text;
+    bool textFound = false;
+    for (pugi::xml_node child = node.first_child(); child; child = child.next_sibling()) {
+        if (child.type() == pugi::node_element) {
+            if (child != leftOut)
+                WriteTree(json, child);
+        } else if (!textFound && (child.type() == pugi::node_pcdata || child.type() == pugi::node_cdata)) {
+            text = child.value();
+            textFound = true;
+        }
+    }
+    json.EndArray();
+    json.Key("n");
+    json.String(std::string_view(node.name()));
+    json.Key("t");
+    json.String(text);
+    json.EndObject();
+}
+
+// A name compared without regard to case, hashed as it is compared: each
+// character folded on its own.
+struct TCaseless
+{
+    QString name;
+    bool operator==(const TCaseless &other) const { return name.compare(other.name, Qt::CaseInsensitive) == 0; }
+};
+
+size_t qHash(const TCaseless &key, size_t seed = 0)
+{
+    QtPrivate::QHashCombine combine;
+    const QString &name = key.name;
+    for (qsizetype i = 0; i < name.size(); ++i) {
+        char32_t c = name[i].unicode();
+        if (QChar::isHighSurrogate(c) && i + 1 < name.size() && name[i + 1].isLowSurrogate())
+            c = QChar::surrogateToUcs4(char16_t(c), name[++i].unicode());
+        seed = combine(seed, c < 0x80 ? (c >= 'A' && c <= 'Z' ? c + 32 : c) : QChar::toCaseFolded(c));
+    }
+    return seed;
 }
 
 // The label nearest to the left of an input, on its line, or else just above it.
-const THtmlElement *NearestLabel(const THtmlElement &input, std::span<const THtmlElement> elements)
+const THtmlElement *NearestLabel(const THtmlElement &input, const QList<const THtmlElement *> &labels)
 {
     const THtmlElement *best = nullptr;
     int bestDistance = std::numeric_limits<int>::max();
-    for (const THtmlElement &label : elements) {
-        if (label.cls != QLatin1String("TVxLabel") || label.page != input.page)
+    for (const THtmlElement *candidate : labels) {
+        const THtmlElement &label = *candidate;
+        if (label.page != input.page)
             continue;
         const QRect l = label.box;
         const QRect i = input.box;
@@ -107,35 +154,91 @@ const THtmlElement *NearestLabel(const THtmlElement &input, std::span<const THtm
 
 // Template with each "@NAME@" replaced by its part in one pass, so that a
 // form's own text that looks like a placeholder stays as it is.
-QString FillTemplate(const QString &text, const QHash<QString, QString> &parts)
+QByteArray FillTemplate(const QByteArray &text, const QHash<QByteArray, QByteArray> &parts)
 {
-    QString out;
+    QByteArray out;
+    qsizetype size = text.size();
+    for (const QByteArray &part : parts)
+        size += part.size();
+    out.reserve(size);
     qsizetype from = 0;
     for (;;) {
-        const qsizetype start = text.indexOf(QLatin1Char('@'), from);
-        const qsizetype end = start < 0 ? -1 : text.indexOf(QLatin1Char('@'), start + 1);
+        const qsizetype start = text.indexOf('@', from);
+        const qsizetype end = start < 0 ? -1 : text.indexOf('@', start + 1);
         const auto part = end < 0 ? parts.constEnd() : parts.constFind(text.mid(start + 1, end - start - 1));
         if (part == parts.constEnd()) {
             if (start < 0) {
-                out += QStringView(text).mid(from);
+                out += QByteArrayView(text).sliced(from);
                 return out;
             }
-            out += QStringView(text).mid(from, start + 1 - from);
+            out += QByteArrayView(text).sliced(from, start + 1 - from);
             from = start + 1;
             continue;
         }
-        out += QStringView(text).mid(from, start - from);
+        out += QByteArrayView(text).sliced(from, start - from);
         out += *part;
         from = end + 1;
     }
 }
 
-QJsonArray Cp1252Table()
+void WriteStrings(TJsonWriter &json, const QStringList &strings)
 {
-    QJsonArray table;
+    json.BeginArray();
+    for (const QString &text : strings)
+        json.String(text);
+    json.EndArray();
+}
+
+// What the page's script knows of the form, as JSON: the elements' models,
+// the untouched reply (the document without its GUI block) and how the
+// locale writes numbers and dates. It reads only the document and the
+// elements, so it can be written while the markup is.
+std::string PageModel(const QList<THtmlElement> &elements, const THtmlElementWriter &writer, const TXmlNode &root,
+                      const TXmlNode &gui, bool newId, const QString &errorPicture, const QString &warningPicture)
+{
+    const QLocale locale;
+    QStringList shortMonths;
+    QStringList longMonths;
+    for (int month = 1; month <= 12; ++month) {
+        shortMonths << locale.monthName(month, QLocale::ShortFormat);
+        longMonths << locale.monthName(month, QLocale::LongFormat);
+    }
+    // Keys in alphabetical order, as the page has always listed them.
+    TJsonWriter json;
+    json.BeginObject();
+    json.Key("cp1252");
+    json.BeginArray();
     for (char16_t c : Cp1252ToUnicode)
-        table.append(int(c));
-    return table;
+        json.Int(c);
+    json.EndArray();
+    json.Key("dateFormat");
+    json.String(locale.dateFormat(QLocale::ShortFormat));
+    json.Key("decimalPoint");
+    json.String(locale.decimalPoint());
+    json.Key("elements");
+    json.BeginArray();
+    for (const THtmlElement &element : elements)
+        writer.Model(element, json);
+    json.EndArray();
+    json.Key("errorPicture");
+    json.String(errorPicture);
+    json.Key("idCharacters");
+    json.String(TStringManager::Alphabet());
+    json.Key("longMonths");
+    WriteStrings(json, longMonths);
+    json.Key("negativeSign");
+    json.String(locale.negativeSign());
+    json.Key("newId");
+    json.Bool(newId);
+    json.Key("reply");
+    WriteTree(json, root.Raw(), gui.Raw());
+    json.Key("shortMonths");
+    WriteStrings(json, shortMonths);
+    json.Key("warningPicture");
+    json.String(warningPicture);
+    json.EndObject();
+
+    return json.Text();
 }
 
 } // namespace
@@ -143,16 +246,18 @@ QJsonArray Cp1252Table()
 QByteArray THtmlPageWriter::Page() const
 {
     TXmlDocument layout;
-    SaveInto(m_frame, ffLayout | ffValues, layout);
-    TXmlDocument reply;
-    SaveInto(m_frame, ffValues | ffInformation, reply);
+    SaveInto(m_frame, layout);
 
-    QHash<QString, int> stack;
+    // Each link's place in the frame's list is its element's place in the
+    // stacking order; the save has just pointed each link at its element's
+    // node, so no name needs to be read from the widgets again.
+    QHash<const void *, int> stack;
     for (int i = 0; i < m_frame.Links().size(); ++i)
-        stack.insert(m_frame.Links()[i]->Element()->objectName(), i);
+        stack.insert(m_frame.Links()[i]->Node.Raw().internal_object(), i);
 
     const TXmlNode gui = layout.Root().Find("GUI");
     const TXmlNode values = layout.Root().Find("Reply");
+    TXmlNameIndex replies;
     const int width = TextToInt(gui.Attribute("Width"), 500);
     const int height = TextToInt(gui.Attribute("Height"), 300);
 
@@ -167,12 +272,12 @@ QByteArray THtmlPageWriter::Page() const
             THtmlElement element;
             element.node = node;
             element.name = node.Name();
-            element.reply = values.Find(element.name);
-            element.cls = ClassName(node.Attribute("Class"));
-            element.box = QRect(TextToInt(node.Attribute("Left"), 0), TextToInt(node.Attribute("Top"), 0),
-                                TextToInt(node.Attribute("Width"), 0), TextToInt(node.Attribute("Height"), 0));
-            element.floats = AttributeTextToBool(node.Attribute("Float"), false);
-            element.stack = stack.value(element.name, int(elements.size()));
+            element.reply = replies.Find(values, element.name);
+            element.cls = ClassName(Written(node, "Class"));
+            element.box = QRect(TextToInt(Written(node, "Left"), 0), TextToInt(Written(node, "Top"), 0),
+                                TextToInt(Written(node, "Width"), 0), TextToInt(Written(node, "Height"), 0));
+            element.floats = AttributeTextToBool(Written(node, "Float"), false);
+            element.stack = stack.value(node.Raw().internal_object(), int(elements.size()));
             element.page = p;
             qint32 order = -1;
             if (TryTextToInt(node.Find("TabOrder").Text(), order))
@@ -187,28 +292,48 @@ QByteArray THtmlPageWriter::Page() const
             .subspan(std::size_t(pageStarts[element.page]),
                      std::size_t(pageStarts[element.page + 1] - pageStarts[element.page]));
     };
-    context.labelFor = [samePage](const THtmlElement &input) {
+    // The labels of each page, in the order of the page's elements.
+    QList<QList<const THtmlElement *>> labels(pages.size());
+    for (const THtmlElement &element : std::as_const(elements))
+        if (element.cls == QLatin1String("TVxLabel"))
+            labels[element.page].append(&element);
+    context.labelFor = [&labels](const THtmlElement &input) {
         if (!TakesInput(input.cls))
             return QString();
-        const THtmlElement *label = NearestLabel(input, samePage(input));
+        const THtmlElement *label = NearestLabel(input, labels[input.page]);
         return label ? THtmlElementWriter::ElementId(label->name) : QString();
     };
-    context.targetOf = [samePage](const THtmlElement &validator) -> const THtmlElement * {
+    // What each validation element checks: the first other element of its
+    // page with the name it gives, without regard to case.
+    QHash<std::pair<int, TCaseless>, THtmlElement *> byName;
+    for (THtmlElement &element : elements) {
+        THtmlElement *&first = byName[{ element.page, TCaseless{ element.name } }];
+        if (!first)
+            first = &element;
+    }
+    for (THtmlElement &validator : elements) {
+        if (!validator.cls.endsWith(QLatin1String("Validate")))
+            continue;
         const QString wanted = validator.node.Find("MyControl").Text();
         if (wanted.isEmpty())
-            return nullptr;
-        for (const THtmlElement &element : samePage(validator))
-            if (&element != &validator && element.name.compare(wanted, Qt::CaseInsensitive) == 0)
-                return &element;
-        return nullptr;
-    };
+            continue;
+        validator.target = byName.value({ validator.page, TCaseless{ wanted } });
+        if (validator.target == &validator) {
+            validator.target = nullptr;
+            for (const THtmlElement &element : samePage(validator))
+                if (&element != &validator && element.name.compare(wanted, Qt::CaseInsensitive) == 0) {
+                    validator.target = &element;
+                    break;
+                }
+        }
+    }
 
     // Keyboard order is document order: each element takes the tab order of
     // the nearest one before it in the stacking order that keeps one, so
     // labels and check boxes stay beside their neighbours.
     QList<std::pair<double, const THtmlElement *>> ordered;
     double key = -1;
-    for (const THtmlElement &element : elements) {
+    for (const THtmlElement &element : std::as_const(elements)) {
         key = element.tabOrder >= 0 ? element.tabOrder : key + 1e-3;
         ordered.append({ key, &element });
     }
@@ -217,65 +342,46 @@ QByteArray THtmlPageWriter::Page() const
     });
 
     THtmlElementWriter writer(context);
-    QStringList sections(pages.size());
+    // The model on another core meanwhile. The pictures are made here: their
+    // store is the markup's too.
+    std::future<std::string> model =
+        std::async(PageModel, std::cref(elements), std::cref(writer), layout.Root(), gui, m_newId,
+                   VerifyPictureAddress("VAL_ERROR"), VerifyPictureAddress("VAL_WARNING"));
+    // Each page's markup is gathered and turned into UTF-8 in one piece:
+    // thousands of small conversions cost more than one large one.
+    QList<QString> sections(pages.size());
     QString floating;
-    QJsonArray models;
     for (const auto &[order, element] : ordered) {
         Q_UNUSED(order)
-        const QString markup = writer.Markup(*element);
-        (element->floats ? floating : sections[element->page]) += markup;
+        (element->floats ? floating : sections[element->page]) += writer.Markup(*element);
     }
-    for (const THtmlElement &element : elements)
-        models.append(writer.Model(element));
 
-    QString body;
-    for (int p = 0; p < pages.size(); ++p)
+    QByteArray body;
+    for (int p = 0; p < pages.size(); ++p) {
         body +=
             QStringLiteral("<section class=\"vx-page\" data-page=\"%1\" aria-label=\"%2\" "
-                           "style=\"background:%3\"%4>\n%5</section>\n")
+                           "style=\"background:%3\"%4>\n")
                 .arg(p)
                 .arg(Html(context.pageCaptions[p]), CssColor(TextToColor(pages[p].Attribute("Color"), m_frame.Color())),
-                     p == 0 ? QString() : QStringLiteral(" hidden"), sections[p]);
+                     p == 0 ? QString() : QStringLiteral(" hidden"))
+                .toUtf8();
+        body += sections[p].toUtf8();
+        body += "</section>\n";
+    }
     QString pageOptions;
     for (int p = 0; p < pages.size(); ++p)
         pageOptions += QStringLiteral("<option value=\"%1\">%2</option>").arg(p).arg(Html(context.pageCaptions[p]));
 
-    const QLocale locale;
-    QJsonArray shortMonths;
-    QJsonArray longMonths;
-    for (int month = 1; month <= 12; ++month) {
-        shortMonths.append(locale.monthName(month, QLocale::ShortFormat));
-        longMonths.append(locale.monthName(month, QLocale::LongFormat));
-    }
-    const QJsonObject model{
-        { QStringLiteral("elements"), models },
-        { QStringLiteral("reply"), TreeOf(reply.Root()) },
-        { QStringLiteral("newId"), m_newId },
-        { QStringLiteral("idCharacters"), TStringManager::Alphabet() },
-        { QStringLiteral("decimalPoint"), locale.decimalPoint() },
-        { QStringLiteral("negativeSign"), locale.negativeSign() },
-        { QStringLiteral("dateFormat"), locale.dateFormat(QLocale::ShortFormat) },
-        { QStringLiteral("shortMonths"), shortMonths },
-        { QStringLiteral("longMonths"), longMonths },
-        { QStringLiteral("cp1252"), Cp1252Table() },
-        { QStringLiteral("warningPicture"), VerifyPictureAddress("VAL_WARNING") },
-        { QStringLiteral("errorPicture"), VerifyPictureAddress("VAL_ERROR") },
+    const QHash<QByteArray, QByteArray> parts = {
+        { "TITLE", Html(m_frame.DisplayTitle()).toUtf8() },
+        { "STYLE", Resource(":/vxhtmwiz/page.css") + writer.FontRules().toUtf8() },
+        { "WIDTH", QByteArray::number(width) },
+        { "HEIGHT", QByteArray::number(height) },
+        { "PAGEOPTIONS", pageOptions.toUtf8() },
+        { "PAGES", body },
+        { "FLOATING", floating.toUtf8() },
+        { "MODEL", QByteArray::fromStdString(model.get()) },
+        { "SCRIPT", Resource(":/vxhtmwiz/page.js") },
     };
-    // "</" inside the model must not close its script element.
-    QString modelText = QString::fromUtf8(QJsonDocument(model).toJson(QJsonDocument::Compact));
-    modelText.replace(QLatin1String("</"), QLatin1String("<\\/"));
-
-    const QHash<QString, QString> parts = {
-        { QStringLiteral("TITLE"), Html(m_frame.DisplayTitle()) },
-        { QStringLiteral("STYLE"), Resource(":/vxhtmwiz/page.css") },
-        { QStringLiteral("WIDTH"), QString::number(width) },
-        { QStringLiteral("HEIGHT"), QString::number(height) },
-        { QStringLiteral("PAGEOPTIONS"), pageOptions },
-        { QStringLiteral("PAGES"), body },
-        { QStringLiteral("FLOATING"), floating },
-        { QStringLiteral("MODEL"), modelText },
-        { QStringLiteral("SCRIPT"), Resource(":/vxhtmwiz/page.js") },
-    };
-    const QString page = FillTemplate(Resource(":/vxhtmwiz/page.html"), parts);
-    return page.toUtf8();
+    return FillTemplate(Resource(":/vxhtmwiz/page.html"), parts);
 }

@@ -5,6 +5,8 @@
 #include <QImage>
 #include <QImageReader>
 
+#include <algorithm>
+
 #include "base/fontstyles.h"
 #include "xml/xmldocument.h"
 #include "xml/xmlvalues.h"
@@ -44,6 +46,10 @@ QString CssFont(const TXmlNode &fontNode, TColor defaultColor)
 
 QString Html(const QString &text)
 {
+    // Most texts hold nothing to escape: those are shared, not copied.
+    const auto special = [](QChar c) { return c == u'<' || c == u'>' || c == u'&' || c == u'"'; };
+    if (std::none_of(text.cbegin(), text.cend(), special))
+        return text;
     return text.toHtmlEscaped();
 }
 

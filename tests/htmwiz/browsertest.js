@@ -113,6 +113,8 @@ const tests = {
     await tab.click('#vx-VxCheckBox1-input');
     await tab.click('#vx-VxNavButton1');
     expectEqual(await tab.$eval('.vx-page[data-page="1"]', node => node.hidden), false, 'Next shows page 2');
+    expectEqual(await tab.$eval('#vx-VxGrid1 th', th => getComputedStyle(th).textAlign), 'center',
+      'column titles centred, as the viewer shows them');
     await tab.select('#vx-VxDropDown1', 'Honorary');
     await typeInto(tab, '#vx-VxGrid1 tbody tr:nth-child(2) td:nth-child(3) input', 'Grandson');
     await tab.click('#vx-VxGrid1 [data-grid-add]');
@@ -175,6 +177,46 @@ const tests = {
     for (const [, check, , , value] of cases) expectEqual(got[check], value, check + ' in the reply');
     expectEqual(got.AgreeCheck, '1', 'AgreeCheck in the reply');
     expectEqual(path.basename(reply), 'checks-CHECKS0001.xml', 'reply file name of a form with an ID');
+    await tab.close();
+  },
+
+  // Files chosen in the browser travel in the reply as the suite carries
+  // them: the name, and the bytes in hexadecimal. A file over the element's
+  // limit is refused and leaves the one chosen before; a photo is shown.
+  async attachmentsTravelInTheReply(browser) {
+    const { page } = writePage(path.join(source, 'samples', 'sample.vxt'));
+    const tab = await open(browser, page);
+    await tab.select('#vx-page-select', '3');
+    const rules = path.join(work, 'rules.pdf');
+    fs.writeFileSync(rules, Buffer.from('%PDF-1.4\n\x00\xff\x10\x80 & <end>', 'latin1'));
+    const tooBig = path.join(work, 'big.pdf');
+    fs.writeFileSync(tooBig, Buffer.alloc(500001, 0x41));
+    // A one-pixel PNG.
+    const photo = path.join(work, 'me.png');
+    fs.writeFileSync(photo, Buffer.from('iVBORw0KGgoAAAANSUhEUgAAAAEAAAABCAYAAAAfFcSJAAAADUlEQVR42mP8z8DwHwAFBQIAX8jx0gAAAABJRU5ErkJggg==', 'base64'));
+    const fileName = name => tab.$eval(`#vx-${name} .vx-file-name`, node => node.textContent);
+
+    await (await tab.$('#vx-VxAttach1 input[type=file]')).uploadFile(rules);
+    await tab.waitForFunction(() => document.querySelector('#vx-VxAttach1 .vx-file-name').textContent === 'rules.pdf');
+    await (await tab.$('#vx-VxAttach1 input[type=file]')).uploadFile(tooBig);
+    await tab.waitForFunction(() => document.getElementById('vx-status').textContent === 'The file is too big');
+    expectEqual(await fileName('VxAttach1'), 'rules.pdf', 'a refused file leaves the one before');
+    await (await tab.$('#vx-VxPhoto1 input[type=file]')).uploadFile(photo);
+    await tab.waitForFunction(() => !document.querySelector('#vx-VxPhoto1 .vx-photo-picture').hidden);
+    expectEqual(await fileName('VxPhoto1'), 'me.png', 'photo file name');
+
+    const reply = await tab.saveReply();
+    const text = fs.readFileSync(reply, 'latin1');
+    const carried = name => {
+      const block = new RegExp(`<${name} Class="[^"]*">\\r\\n\\s*<FileName>([^<]*)</FileName>\\r\\n\\s*<FileContent>([^<]*)</FileContent>`).exec(text);
+      return block ? [block[1], block[2]] : null;
+    };
+    const hex = file => fs.readFileSync(file).toString('hex').toUpperCase();
+    expectEqual(JSON.stringify(carried('VxAttach1')), JSON.stringify(['rules.pdf', hex(rules)]), 'attachment in the reply');
+    expectEqual(JSON.stringify(carried('VxPhoto1')), JSON.stringify(['me.png', hex(photo)]), 'photo in the reply');
+    const got = values(reply);
+    expectEqual(got.VxAttach1, 'rules.pdf', 'attachment as vxtool reads it');
+    expectEqual(got.VxPhoto1, 'me.png', 'photo as vxtool reads it');
     await tab.close();
   },
 
