@@ -487,6 +487,7 @@ long ExportPeak(int count)
         least = least < 0 ? peak : std::min(least, peak);
     }
     return least;
+}
 
 // HTML wizard: the web page of the large form against the suite's own
 // readable save of the same loaded form; and that page opened in headless
