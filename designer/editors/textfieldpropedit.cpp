@@ -46,6 +46,7 @@ TVxMemoPropEdit::TVxMemoPropEdit(QWidget *parent) : TSamplePropEdit(parent, true
     SampleMemo->setObjectName(QStringLiteral("SampleMemo"));
     SampleMemo->setFixedSize(241, 81);
     SampleMemo->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    SampleMemo->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     Body()->addWidget(new QLabel(tr("Text"), this));
     Body()->addWidget(SampleMemo);
     FinishLayout();
