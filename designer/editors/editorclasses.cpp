@@ -1,6 +1,7 @@
 #include "designer/editors/editorclasses.h"
 
 #include "designer/editors/editorregistry.h"
+#include "designer/editors/inputeditors.h"
 #include "designer/editors/mainformpropedit.h"
 #include "designer/editors/messagepropedit.h"
 #include "designer/editors/pageorderpropedit.h"
@@ -15,4 +16,5 @@ void RegisterEditorClasses()
     registry.Register<TTabOrderDlg>(QStringLiteral("TTabOrderDlg"));
     registry.Register<TMessagePropEdit>(QStringLiteral("TMessagePropEdit"));
     registry.Register<TPropViewer>(QStringLiteral("TPropViewer"));
+    RegisterInputElementEditors();
 }
