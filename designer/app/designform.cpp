@@ -635,15 +635,24 @@ bool TDesignForm::OpenEditor(const QString &className, QObject *target, const QS
         Dialogs().ShowMessage(className + tr(" dont have a property editor"));
         return false;
     }
-    std::unique_ptr<TVxPropEdit> editor(TEditorRegistry::Instance().Create(className, this));
+    // Centred on the designed form window, as the form is what it edits.
+    std::unique_ptr<TVxPropEdit> editor(TEditorRegistry::Instance().Create(className, MainForm));
     editor->HelpKeyword = helpKeyword;
     editor->setWindowTitle(tr("Properties: ") + target->objectName());
 
     // The editor knows nothing of undo: what it changed is read off the
-    // element, or the whole form, before and after.
+    // elements of the element's page (an element's OK may change others
+    // there: a radio button checked unchecks its group), or off the whole
+    // form, before and after.
     TXMLLink *link = LinkOf(target);
-    const std::optional<TElementSnapshot> elementBefore =
-        link ? std::optional(TakeSnapshot(*link)) : std::nullopt;
+    QList<TXMLLink *> neighbours;
+    if (link)
+        for (TXMLLink *other : Frame()->Links())
+            if (other->Element()->parentWidget() == link->Element()->parentWidget())
+                neighbours.append(other);
+    QList<TElementSnapshot> elementsBefore;
+    for (TXMLLink *neighbour : std::as_const(neighbours))
+        elementsBefore.append(TakeSnapshot(*neighbour));
     std::optional<TFormCommand::TState> formBefore;
     if (!link)
         formBefore = TFormCommand::Take(*Frame());
@@ -654,11 +663,18 @@ bool TDesignForm::OpenEditor(const QString &className, QObject *target, const QS
     if (!accepted)
         return false;
     const QString text = tr("Edit %1").arg(target->objectName());
-    if (link && elementBefore) {
-        TElementSnapshot after = TakeSnapshot(*link);
-        if (after.text != elementBefore->text)
-            PropertyList->PushDone(
-                new TElementStateCommand(*PropertyList, *Frame(), text, { *elementBefore }, { std::move(after) }));
+    if (link) {
+        QList<TElementSnapshot> before;
+        QList<TElementSnapshot> after;
+        for (qsizetype i = 0; i < neighbours.size(); ++i) {
+            TElementSnapshot now = TakeSnapshot(*neighbours[i]);
+            if (now.text != elementsBefore[i].text || now.name != elementsBefore[i].name) {
+                before.append(elementsBefore[i]);
+                after.append(std::move(now));
+            }
+        }
+        if (!after.isEmpty())
+            PropertyList->PushDone(new TElementStateCommand(*PropertyList, *Frame(), text, before, after));
         if (TControlHook *hook = TControlHook::Of(link->Element())) {
             PropertyList->RefreshText(hook);
             hook->PlaceFrame();
