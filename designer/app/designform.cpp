@@ -638,13 +638,14 @@ bool TDesignForm::OpenEditor(const QString &className, QObject *target, const QS
     editor->setWindowTitle(tr("Properties: ") + target->objectName());
 
     // The editor knows nothing of undo: what it changed is read off the
-    // element, or the whole form, before and after.
+    // element, or the whole form, before and after. An element's editor may
+    // write the form's information too (the delivery buttons' shared fields):
+    // then the step is the whole form's.
     TXMLLink *link = LinkOf(target);
     const std::optional<TElementSnapshot> elementBefore =
         link ? std::optional(TakeSnapshot(*link)) : std::nullopt;
-    std::optional<TFormCommand::TState> formBefore;
-    if (!link)
-        formBefore = TFormCommand::Take(*Frame());
+    TFormCommand::TState formBefore = TFormCommand::Take(*Frame());
+    const QStringList infoBefore = Frame()->Info.Lines();
 
     editor->SetTarget(target);
     const bool accepted = RunEditor(*editor) == QDialog::Accepted;
@@ -652,23 +653,23 @@ bool TDesignForm::OpenEditor(const QString &className, QObject *target, const QS
     if (!accepted)
         return false;
     const QString text = tr("Edit %1").arg(target->objectName());
-    if (link && elementBefore) {
+    if (elementBefore && Frame()->Info.Lines() == infoBefore) {
         TElementSnapshot after = TakeSnapshot(*link);
         if (after.text != elementBefore->text)
             PropertyList->PushDone(
                 new TElementStateCommand(*PropertyList, *Frame(), text, { *elementBefore }, { std::move(after) }));
-        if (TControlHook *hook = TControlHook::Of(link->Element())) {
-            PropertyList->RefreshText(hook);
-            hook->PlaceFrame();
-        }
-    } else if (formBefore) {
+    } else {
         TFormCommand::TState after = TFormCommand::Take(*Frame());
-        if (!(after == *formBefore))
-            PropertyList->PushDone(new TFormCommand(*PropertyList, *Frame(), text, std::move(*formBefore),
+        if (!(after == formBefore))
+            PropertyList->PushDone(new TFormCommand(*PropertyList, *Frame(), text, std::move(formBefore),
                                                     std::move(after), [this] {
                                                         FitWindow();
                                                         MainForm->UpdateTitle();
                                                     }));
+    }
+    if (TControlHook *hook = link ? TControlHook::Of(link->Element()) : nullptr) {
+        PropertyList->RefreshText(hook);
+        hook->PlaceFrame();
     }
     return true;
 }

@@ -6,15 +6,20 @@
 #include <QRadioButton>
 #include <QTest>
 #include <QToolButton>
+#include <QUndoStack>
 
 #include <gtest/gtest.h>
 
+#include "designer/app/designform.h"
+#include "designer/app/mainform.h"
 #include "designer/editors/actiongroup.h"
 #include "designer/editors/actionpropedit.h"
+#include "designer/editors/editorclasses.h"
 #include "designer/editors/editorregistry.h"
 #include "designer/editors/resulttypecombo.h"
 #include "designer/editors/updown.h"
 #include "designer/editors/validatepropedit.h"
+#include "designer/surface/propertyedit.h"
 #include "editorhelpers.h"
 #include "support/testsupport.h"
 #include "surfacefixture.h"
@@ -433,6 +438,52 @@ TEST_F(ActionEditorTest, TheTextLengthsStayWithinZeroTo2000)
     });
     EXPECT_EQ(text->property("MinLength").toInt(), 0);
     EXPECT_EQ(text->property("MaxLength").toInt(), 2000);
+}
+
+// The action editors also write the form's information: an OK is one undo
+// step that takes the form back to the byte, whether it changed the element,
+// the information or both.
+TEST(ActionEditorUndoTest, AnOkIsOneStepUndoneToTheByteWithTheFormInformation)
+{
+    RegisterEditorClasses();
+    Designer::TMainForm main;
+    Designer::TDesignForm palette(&main, &main);
+    palette.Start(QString());
+    main.show();
+    TPropertyEdit *list = palette.PropertyList;
+    palette.PlaceButtonClick(QStringLiteral("SendFtp"));
+    ASSERT_TRUE(list->Current);
+    QWidget *ftp = list->Current->Control();
+    const std::function<void(TVxSendFtpPropEdit &)> changes[] = {
+        [](TVxSendFtpPropEdit &editor) { Type(editor.HostEdit, QStringLiteral("example.org")); },
+        [](TVxSendFtpPropEdit &editor) { Type(editor.ActionGroup->ExMsgEdit, QStringLiteral("Closed")); },
+        [](TVxSendFtpPropEdit &editor) {
+            Type(editor.UserEdit, QStringLiteral("ada"));
+            Type(editor.ActionGroup->PostEdit, QStringLiteral("Upload"));
+        },
+    };
+    for (const auto &change : changes) {
+        SCOPED_TRACE(&change - changes);
+        list->UndoStack()->clear();
+        const QByteArray before = StreamedBytes(*main.Frame, ffTemplate);
+        const TEditorRunner previous = SetEditorRunner([&change](TVxPropEdit &editor) {
+            Activate(editor);
+            change(static_cast<TVxSendFtpPropEdit &>(editor));
+            editor.done(QDialog::Accepted);
+            return editor.result();
+        });
+        palette.EditControl(ftp);
+        SetEditorRunner(previous);
+        const QByteArray after = StreamedBytes(*main.Frame, ffTemplate);
+        ASSERT_NE(after, before);
+        ASSERT_EQ(list->UndoStack()->count(), 1);
+        list->UndoStack()->undo();
+        EXPECT_EQ(StreamedBytes(*main.Frame, ffTemplate), before);
+        list->UndoStack()->redo();
+        EXPECT_EQ(StreamedBytes(*main.Frame, ffTemplate), after);
+        ftp = main.Frame->findChild<QWidget *>(QStringLiteral("VxSendFtp1"));
+        ASSERT_TRUE(ftp);
+    }
 }
 
 } // namespace
