@@ -100,6 +100,9 @@ void TVxActionPropEdit::SetTarget(QObject *target)
         ActionGroup->Load(m_frame->Info, m_defaultPostMethod, m_button->ResultType());
     else
         ActionGroup->ResultTypeCombo->SetResultType(m_button->ResultType());
+    // Long texts show their beginning, not their end.
+    for (QLineEdit *edit : findChildren<QLineEdit *>())
+        edit->home(false);
 }
 
 bool TVxActionPropEdit::CanClose(int result)

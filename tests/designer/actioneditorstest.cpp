@@ -440,6 +440,36 @@ TEST_F(ActionEditorTest, TheTextLengthsStayWithinZeroTo2000)
     EXPECT_EQ(text->property("MaxLength").toInt(), 2000);
 }
 
+// The sample form's elements of the family, each opened on the page that
+// holds it: every control fits the window, and a validation shows the element
+// it checks. VX_SCREENSHOT_DIR keeps a picture of each window to look at.
+TEST_F(ActionEditorTest, EachEditorOpensOnTheSampleFormAndFitsItsControls)
+{
+    LoadInto(*frame, ReadFileBytes(QDir(SourceDir()).filePath(QStringLiteral("samples/sample.vxt"))), ffPlain);
+    const QString pictures = qEnvironmentVariable("VX_SCREENSHOT_DIR");
+    for (const char *name : { "VxSaveFile1", "VxSendMail1", "VxSendFtp1", "VxTextValidate1", "VxNumberValidate1",
+                              "VxDateValidate1", "VxCheckValidate1" }) {
+        SCOPED_TRACE(name);
+        auto *element = frame->findChild<QWidget *>(QString::fromLatin1(name));
+        ASSERT_TRUE(element);
+        frame->SetActivePage(qobject_cast<TWinPage *>(element->parentWidget()));
+        const QString className = QString::fromLatin1(element->metaObject()->className());
+        OpenEditorWith(className + QStringLiteral("PropEdit"), element, window, [&](TVxPropEdit &editor) {
+            for (QWidget *child : editor.findChildren<QWidget *>(Qt::FindDirectChildrenOnly)) {
+                if (child->isVisibleTo(&editor)) {
+                    EXPECT_TRUE(editor.rect().contains(child->geometry()))
+                        << child->objectName().toStdString() << " outside the window";
+                }
+            }
+            if (auto *validate = qobject_cast<TVxValidatePropEdit *>(&editor)) {
+                EXPECT_EQ(validate->MyControlCombo->currentText(), element->property("MyControl").toString());
+            }
+            if (!pictures.isEmpty())
+                editor.grab().save(QDir(pictures).filePath(className + QStringLiteral("PropEdit.png")));
+        });
+    }
+}
+
 // The action editors also write the form's information: an OK is one undo
 // step that takes the form back to the byte, whether it changed the element,
 // the information or both.
