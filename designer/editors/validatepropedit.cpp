@@ -124,6 +124,19 @@ TVxTextValidatePropEdit::TVxTextValidatePropEdit(QWidget *parent)
     MaxUpd->SetPosition(50);
 }
 
+bool TVxTextValidatePropEdit::CanClose(int result)
+{
+    if (result == Rejected)
+        return true;
+    MinUpd->ReadAssociate();
+    MaxUpd->ReadAssociate();
+    if (MinUpd->Position() <= MaxUpd->Position())
+        return true;
+    MinEdit->setFocus();
+    Refuse(tr("The minimum length must not be greater than the maximum length"));
+    return false;
+}
+
 bool TVxTextValidatePropEdit::Checks(const QWidget &element) const
 {
     return IsTextElement(element);

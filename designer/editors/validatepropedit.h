@@ -62,6 +62,8 @@ public:
     TUpDown *MaxUpd;
 
 protected:
+    // A minimum above the maximum would refuse every text: OK is refused.
+    bool CanClose(int result) override;
     bool Checks(const QWidget &element) const override;
     void LoadFields(TVerifyButton &button) override;
     void StoreFields(TVerifyButton &button) override;

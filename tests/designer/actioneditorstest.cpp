@@ -438,6 +438,26 @@ TEST_F(ActionEditorTest, TheTextLengthsStayWithinZeroTo2000)
     });
     EXPECT_EQ(text->property("MinLength").toInt(), 0);
     EXPECT_EQ(text->property("MaxLength").toInt(), 2000);
+
+    // A minimum above the maximum would refuse every entry.
+    const QByteArray before = Written();
+    Open<TVxTextValidatePropEdit>(QStringLiteral("TVxTextValidatePropEdit"), text,
+                                  [this, &before](TVxTextValidatePropEdit &editor) {
+                                      Type(editor.MinEdit, QStringLiteral("20"));
+                                      Type(editor.MaxEdit, QStringLiteral("10"));
+                                      editor.done(QDialog::Accepted);
+                                      EXPECT_TRUE(editor.isVisible());
+                                      EXPECT_EQ(Shown(),
+                                                QStringList{ "The minimum length must not be greater than "
+                                                             "the maximum length" });
+                                      EXPECT_EQ(Written(), before);
+                                      EXPECT_EQ(editor.MaxEdit->text(), QStringLiteral("10"));
+                                      Type(editor.MaxEdit, QStringLiteral("20"));
+                                      editor.done(QDialog::Accepted);
+                                      EXPECT_FALSE(editor.isVisible());
+                                  });
+    EXPECT_EQ(text->property("MinLength").toInt(), 20);
+    EXPECT_EQ(text->property("MaxLength").toInt(), 20);
 }
 
 // The sample form's elements of the family, each opened on the page that
