@@ -643,7 +643,9 @@ bool TDesignForm::OpenEditor(const QString &className, QObject *target, const QS
     // The editor knows nothing of undo: what it changed is read off the
     // elements of the element's page (an element's OK may change others
     // there: a radio button checked unchecks its group), or off the whole
-    // form, before and after.
+    // form, before and after. An element's editor may write the form's
+    // information too (the delivery buttons' shared fields): then the step is
+    // the whole form's.
     TXMLLink *link = LinkOf(target);
     QList<TXMLLink *> neighbours;
     if (link)
@@ -653,9 +655,8 @@ bool TDesignForm::OpenEditor(const QString &className, QObject *target, const QS
     QList<TElementSnapshot> elementsBefore;
     for (TXMLLink *neighbour : std::as_const(neighbours))
         elementsBefore.append(TakeSnapshot(*neighbour));
-    std::optional<TFormCommand::TState> formBefore;
-    if (!link)
-        formBefore = TFormCommand::Take(*Frame());
+    TFormCommand::TState formBefore = TFormCommand::Take(*Frame());
+    const QStringList infoBefore = Frame()->Info.Lines();
 
     editor->SetTarget(target);
     const bool accepted = RunEditor(*editor) == QDialog::Accepted;
@@ -663,7 +664,7 @@ bool TDesignForm::OpenEditor(const QString &className, QObject *target, const QS
     if (!accepted)
         return false;
     const QString text = tr("Edit %1").arg(target->objectName());
-    if (link) {
+    if (link && Frame()->Info.Lines() == infoBefore) {
         QList<TElementSnapshot> before;
         QList<TElementSnapshot> after;
         for (qsizetype i = 0; i < neighbours.size(); ++i) {
@@ -679,14 +680,18 @@ bool TDesignForm::OpenEditor(const QString &className, QObject *target, const QS
             PropertyList->RefreshText(hook);
             hook->PlaceFrame();
         }
-    } else if (formBefore) {
+    } else {
         TFormCommand::TState after = TFormCommand::Take(*Frame());
-        if (!(after == *formBefore))
-            PropertyList->PushDone(new TFormCommand(*PropertyList, *Frame(), text, std::move(*formBefore),
+        if (!(after == formBefore))
+            PropertyList->PushDone(new TFormCommand(*PropertyList, *Frame(), text, std::move(formBefore),
                                                     std::move(after), [this] {
                                                         FitWindow();
                                                         MainForm->UpdateTitle();
                                                     }));
+    }
+    if (TControlHook *hook = link ? TControlHook::Of(link->Element()) : nullptr) {
+        PropertyList->RefreshText(hook);
+        hook->PlaceFrame();
     }
     return true;
 }

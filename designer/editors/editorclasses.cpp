@@ -1,5 +1,6 @@
 #include "designer/editors/editorclasses.h"
 
+#include "designer/editors/actionpropedit.h"
 #include "designer/editors/editorregistry.h"
 #include "designer/editors/inputeditors.h"
 #include "designer/editors/mainformpropedit.h"
@@ -17,4 +18,5 @@ void RegisterEditorClasses()
     registry.Register<TMessagePropEdit>(QStringLiteral("TMessagePropEdit"));
     registry.Register<TPropViewer>(QStringLiteral("TPropViewer"));
     RegisterInputElementEditors();
+    RegisterActionElementEditors();
 }
