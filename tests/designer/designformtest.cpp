@@ -389,3 +389,47 @@ TEST_F(DesignFormTest, RefusedValueShowsWhereItWasRefused)
     ASSERT_EQ(Shown().size(), 1);
     EXPECT_EQ(Shown().first(), QStringLiteral("[DesignForm.TValueList.EVxError].Value must be at least +8"));
 }
+
+// A two-page form built with the palette's buttons alone, saved and made,
+// opens in a viewer's frame with every element where it was placed; undo
+// walks all of it back and redo forward again.
+TEST_F(DesignFormTest, TwoPageFormFromNothing)
+{
+    const QByteArray empty = Written();
+    QWidget *label = Place(QStringLiteral("Label"));
+    label->move(16, 16);
+    list->SelectOnly(nullptr);
+    list->SelectOnly(TControlHook::Of(label));
+    QApplication::setActiveWindow(main);
+    list->Sink->setFocus();
+    QTest::keyClick(list->Sink, Qt::Key_Down);
+    QWidget *edit = Place(QStringLiteral("Edit"));
+    QTest::keyClick(list->Sink, Qt::Key_Right);
+    palette->AddPage();
+    QWidget *memo = Place(QStringLiteral("Memo"));
+    QTest::keyClick(list->Sink, Qt::Key_Down, Qt::ShiftModifier);
+    const QList<std::pair<QString, QRect>> placed{ { label->objectName(), label->geometry() },
+                                                   { edit->objectName(), edit->geometry() },
+                                                   { memo->objectName(), memo->geometry() } };
+    SaveAs(QStringLiteral("two.vxt"));
+    palette->MakeForm();
+
+    TVxFrame viewer;
+    viewer.LoadFromFile(Path("two.vxf"));
+    ASSERT_EQ(viewer.PageCount(), 2);
+    ASSERT_EQ(viewer.Links().size(), 3);
+    for (const auto &[name, bounds] : placed) {
+        const auto *element = viewer.findChild<QWidget *>(name);
+        ASSERT_TRUE(element) << name.toStdString();
+        EXPECT_EQ(element->geometry(), bounds) << name.toStdString();
+    }
+    EXPECT_EQ(viewer.findChild<QWidget *>(memo->objectName())->parentWidget(), viewer.Page(1));
+
+    const QByteArray built = Written();
+    while (list->UndoStack()->canUndo())
+        palette->Undo();
+    EXPECT_EQ(Written(), empty);
+    while (list->UndoStack()->canRedo())
+        palette->Redo();
+    EXPECT_EQ(Written(), built);
+}
