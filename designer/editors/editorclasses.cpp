@@ -1,5 +1,6 @@
 #include "designer/editors/editorclasses.h"
 
+#include "designer/editors/displayeditors.h"
 #include "designer/editors/editorregistry.h"
 #include "designer/editors/mainformpropedit.h"
 #include "designer/editors/messagepropedit.h"
@@ -15,4 +16,5 @@ void RegisterEditorClasses()
     registry.Register<TTabOrderDlg>(QStringLiteral("TTabOrderDlg"));
     registry.Register<TMessagePropEdit>(QStringLiteral("TMessagePropEdit"));
     registry.Register<TPropViewer>(QStringLiteral("TPropViewer"));
+    RegisterDisplayElementEditors();
 }
