@@ -138,6 +138,10 @@ TVxWebLinkPropEdit::TVxWebLinkPropEdit(QWidget *parent)
     SetFontColor(SampleWebLink, clBlue);
     UrlEdit->setObjectName(QStringLiteral("UrlEdit"));
     AddRow(tr("URL"), UrlEdit);
+    connect(UrlEdit, &QLineEdit::textChanged, this, [this](const QString &url) {
+        if (!Loading)
+            SampleWebLink->SetURL(url);
+    });
     resize(276, 291);
 }
 
@@ -162,7 +166,7 @@ int TVxWebLinkPropEdit::Commit(int result)
     if (result != Accepted || !m_link)
         return result;
     m_link->SetCaption(SampleWebLink->Caption());
-    m_link->SetURL(UrlEdit->text());
+    m_link->SetURL(SampleWebLink->URL());
     CopyFont(SampleWebLink, m_link);
     return result;
 }
