@@ -29,6 +29,8 @@ TColorEdit *NewSampleColorEdit(TVxPropEdit *editor, const QString &name, std::fu
 {
     auto *edit = new TColorEdit(editor);
     edit->setObjectName(name);
+    // A wider palette would only stretch its cells.
+    edit->setFixedWidth(TColorEdit::InitialWidth);
     edit->OnClick = [editor, edit, apply = std::move(apply)](QObject *) {
         if (!editor->Loading)
             apply(edit->SelectedColor());

@@ -1,4 +1,6 @@
 #include <QApplication>
+#include <QTextCursor>
+#include <QTextDocument>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDir>
@@ -11,10 +13,13 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
+#include <optional>
 #include <utility>
 #include <vector>
 
+#include "base/dialogs.h"
 #include "base/widgetcolors.h"
 #include "controls/bevel.h"
 #include "controls/captionbox.h"
@@ -409,6 +414,293 @@ TEST_F(DisplayEditorTableTest, ChangesMadeWhileTheEditorIsStillLoadingAreNoChang
         if (QByteArray(c.hint) == "Image") {
             EXPECT_EQ(Dialogs().FileDialog({}), std::optional<QString>(pictureFile));
         }
+    }
+}
+
+TEST_F(DisplayEditorTest, CaptionWordWrapAndACentredOrBottomLayoutExcludeEachOther)
+{
+    const struct
+    {
+        const char *name;
+        TTextLayout startLayout;
+        bool startWordWrap;
+        std::function<void(TVxCaptionPropEdit &)> act;
+        TTextLayout layout;
+        bool wordWrap;
+    } cases[] = {
+        { "ticking word wrap with a bottom layout", tlBottom, false,
+          [](TVxCaptionPropEdit &e) { e.WordWrapCheck->click(); }, tlTop, true },
+        { "the centre layout with word wrap", tlTop, true,
+          [](TVxCaptionPropEdit &e) { e.LayoutButtons->Button(1)->click(); }, tlCenter, false },
+        { "the bottom layout with word wrap", tlTop, true,
+          [](TVxCaptionPropEdit &e) { e.LayoutButtons->Button(2)->click(); }, tlBottom, false },
+        { "the top layout keeps word wrap", tlTop, true,
+          [](TVxCaptionPropEdit &e) { e.LayoutButtons->Button(0)->click(); }, tlTop, true },
+    };
+    auto *caption = static_cast<TVxCaption *>(Place(QStringLiteral("Caption")));
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        caption->SetLayout(c.startLayout);
+        caption->SetWordWrap(c.startWordWrap);
+        EXPECT_TRUE(EditAs<TVxCaptionPropEdit>(caption, [&c](TVxCaptionPropEdit &e) {
+            ASSERT_EQ(e.WordWrapCheck->isChecked(), c.startWordWrap);
+            c.act(e);
+            EXPECT_EQ(e.LayoutButtons->Layout(), c.layout);
+            EXPECT_EQ(e.WordWrapCheck->isChecked(), c.wordWrap);
+            EXPECT_EQ(e.SampleCaption->Layout(), c.layout);
+            EXPECT_EQ(e.SampleCaption->WordWrap(), c.wordWrap);
+            EXPECT_EQ(e.TextEdit->WantReturns(), c.wordWrap);
+            e.done(QDialog::Accepted);
+        }));
+        EXPECT_EQ(caption->Layout(), c.layout);
+        EXPECT_EQ(caption->WordWrap(), c.wordWrap);
+    }
+}
+
+TEST_F(DisplayEditorTest, CaptionTextTakesEnterAsANewLineOnlyWithWordWrap)
+{
+    auto *caption = static_cast<TVxCaption *>(Place(QStringLiteral("Caption")));
+    // Without word wrap Enter goes to the window, whose default button is OK.
+    EXPECT_TRUE(EditAs<TVxCaptionPropEdit>(caption, [](TVxCaptionPropEdit &e) {
+        e.TextEdit->setFocus();
+        QTest::keyClicks(e.TextEdit, QStringLiteral("ab"));
+        QTest::keyClick(e.TextEdit, Qt::Key_Return);
+        EXPECT_FALSE(e.isVisible()) << "Enter pressed OK";
+    }));
+    EXPECT_EQ(caption->Caption(), QStringLiteral("ab"));
+
+    EXPECT_TRUE(EditAs<TVxCaptionPropEdit>(caption, [](TVxCaptionPropEdit &e) {
+        e.WordWrapCheck->click();
+        e.TextEdit->setFocus();
+        e.TextEdit->moveCursor(QTextCursor::End);
+        QTest::keyClick(e.TextEdit, Qt::Key_Return);
+        QTest::keyClicks(e.TextEdit, QStringLiteral("cd"));
+        EXPECT_TRUE(e.isVisible());
+        e.done(QDialog::Accepted);
+    }));
+    EXPECT_EQ(caption->Caption(), QStringLiteral("ab\r\ncd")) << "lines as the form keeps them";
+    EXPECT_CONTAINS(Written(), QByteArray("<WordWrap>True</WordWrap>"));
+}
+
+TEST_F(DisplayEditorTest, CaptionTransparencyButtonsSetTheBorderAndBlackText)
+{
+    const struct
+    {
+        const char *button;
+        int border;
+    } cases[] = { { "TransButton", 0 }, { "UnTransButton", 1 } };
+    auto *caption = static_cast<TVxCaption *>(Place(QStringLiteral("Caption")));
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.button);
+        caption->SetBorderWidth(5);
+        SetFontColor(caption, clWhite);
+        EXPECT_TRUE(EditAs<TVxCaptionPropEdit>(caption, [&c](TVxCaptionPropEdit &e) {
+            e.findChild<QToolButton *>(QString::fromLatin1(c.button))->click();
+            EXPECT_EQ(e.BorderSizeEdit->text(), QString::number(c.border));
+            EXPECT_EQ(e.FontGroup->FontColorEdit->SelectedColor(), clBlack);
+            EXPECT_EQ(e.SampleCaption->BorderWidth(), c.border);
+            e.done(QDialog::Accepted);
+        }));
+        EXPECT_EQ(caption->BorderWidth(), c.border);
+        EXPECT_EQ(FontColor(caption), clBlack);
+    }
+}
+
+// The border size of the caption and the frame width of the shape are typed
+// or stepped within their ranges.
+TEST_F(DisplayEditorTest, BorderSizeAndFrameWidthStayWithinTheirRanges)
+{
+    const struct
+    {
+        const char *typed;
+        int steps; // presses of the up arrow after typing
+        int border; // 0 to 8
+        int frame; // 1 to 10
+    } cases[] = {
+        { "3", 0, 3, 3 },   { "12", 0, 8, 10 }, { "8", 1, 8, 9 },
+        { "abc", 0, 0, 1 }, { "-4", 0, 0, 1 },  { "10", 1, 8, 10 },
+    };
+    auto *caption = static_cast<TVxCaption *>(Place(QStringLiteral("Caption")));
+    auto *shape = static_cast<TVxShape *>(Place(QStringLiteral("Shape")));
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.typed);
+        EditAs<TVxCaptionPropEdit>(caption, [&c](TVxCaptionPropEdit &e) {
+            TypeAndLeave(e.BorderSizeEdit, QString::fromLatin1(c.typed));
+            for (int i = 0; i < c.steps; ++i)
+                e.BorderSizer->UpButton()->click();
+            e.done(QDialog::Accepted);
+        });
+        EXPECT_EQ(caption->BorderWidth(), c.border);
+        EditAs<TVxShapePropEdit>(shape, [&c](TVxShapePropEdit &e) {
+            TypeAndLeave(e.PenWidthEdit, QString::fromLatin1(c.typed));
+            for (int i = 0; i < c.steps; ++i)
+                e.PenWidther->UpButton()->click();
+            e.done(QDialog::Accepted);
+        });
+        EXPECT_EQ(shape->PenWidth(), c.frame);
+    }
+}
+
+// Each list item stands for the value of its position, the items read as
+// the author has always seen them.
+TEST_F(DisplayEditorTest, ShapeListItemsChooseTheirValues)
+{
+    const struct
+    {
+        const char *combo;
+        const char *item;
+        const char *written;
+    } cases[] = {
+        { "ShapeCombo", "VerticalLine", "<Shape>0</Shape>" },
+        { "ShapeCombo", "HorizontalLine ", "<Shape>1</Shape>" },
+        { "ShapeCombo", "RoundRect", "<Shape>3</Shape>" },
+        { "ShapeStyleCombo", "Clear", "<ShapeStyle>1</ShapeStyle>" },
+        { "ShapeStyleCombo", "F.Diagonal", "<ShapeStyle>4</ShapeStyle>" },
+        { "ShapeStyleCombo", "Diagonal Cross", "<ShapeStyle>7</ShapeStyle>" },
+        { "PenStyleCombo", "DashDotDot", "<FrameStyle>4</FrameStyle>" },
+        { "PenStyleCombo", "Clear", "<FrameStyle>5</FrameStyle>" },
+        { "PenStyleCombo", "InsideFrame", "<FrameStyle>6</FrameStyle>" },
+    };
+    QWidget *shape = Place(QStringLiteral("Shape"));
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.item);
+        EditAs<TVxShapePropEdit>(shape, [&c](TVxShapePropEdit &e) {
+            auto *combo = e.findChild<QComboBox *>(QString::fromLatin1(c.combo));
+            ASSERT_TRUE(combo);
+            const int index = combo->findText(QString::fromLatin1(c.item), Qt::MatchExactly);
+            ASSERT_GE(index, 0) << "no item \"" << c.item << "\"";
+            combo->setCurrentIndex(index);
+            e.done(QDialog::Accepted);
+        });
+        EXPECT_CONTAINS(Written(), QByteArray(c.written));
+    }
+    EditAs<TVxBevelPropEdit>(Place(QStringLiteral("Bevel")), [](TVxBevelPropEdit &e) {
+        e.ShapeCombo->setCurrentIndex(e.ShapeCombo->findText(QStringLiteral("Spacer"), Qt::MatchExactly));
+        e.StyleCombo->setCurrentIndex(e.StyleCombo->findText(QStringLiteral("Raised"), Qt::MatchExactly));
+        e.done(QDialog::Accepted);
+    });
+    EXPECT_CONTAINS(Written(), QByteArray("<Shape>6</Shape>\r\n          <Style>1</Style>"));
+}
+
+TEST_F(DisplayEditorTest, ImageLoadKeepsTheFileBytesAndRefusesWhatIsNoPicture)
+{
+    QTemporaryDir folder;
+    ASSERT_TRUE(folder.isValid());
+    const QString photo = folder.filePath(QStringLiteral("photo.jpg"));
+    const QString text = folder.filePath(QStringLiteral("notes.jpg"));
+    // A JPEG decoded and encoded again would not give these bytes back.
+    const QByteArray jpeg = FilledImageBytes(QSize(8, 8), Qt::red, "JPG", 35);
+    WriteFileBytes(photo, jpeg);
+    WriteFileBytes(text, "no picture here");
+    auto *image = static_cast<TVxImage *>(Place(QStringLiteral("Image")));
+
+    TestDialogs().QueueFileAnswer(photo);
+    EXPECT_TRUE(EditAs<TVxImagePropEdit>(image, [](TVxImagePropEdit &e) {
+        e.LoadButton->click();
+        EXPECT_FALSE(e.SampleImage->Picture().isNull());
+        e.done(QDialog::Accepted);
+    }));
+    ASSERT_FALSE(TestDialogs().History().isEmpty());
+    const TFileDialogRequest asked = TestDialogs().History().last().file;
+    EXPECT_EQ(asked.kind, TFileDialogRequest::Open);
+    EXPECT_EQ(asked.filter, QStringLiteral("Image files (*.jpg *.gif *.png *.bmp)"));
+    EXPECT_EQ(asked.defaultSuffix, QStringLiteral("jpg"));
+    EXPECT_EQ(image->PictureData(), jpeg);
+    EXPECT_CONTAINS(Written(), "<Image>" + jpeg.toHex().toUpper() + "</Image>");
+
+    // No picture in the file, no file at all, no choice: the picture stays.
+    const QByteArray before = Written();
+    for (const std::optional<QString> &answer :
+         { std::optional(text), std::optional(folder.filePath(QStringLiteral("gone.png"))),
+           std::optional<QString>() }) {
+        SCOPED_TRACE(answer.value_or(QStringLiteral("cancelled")).toStdString());
+        TestDialogs().ClearHistory();
+        TestDialogs().QueueFileAnswer(answer);
+        EXPECT_TRUE(EditAs<TVxImagePropEdit>(image, [](TVxImagePropEdit &e) {
+            e.LoadButton->click();
+            EXPECT_TRUE(e.isVisible());
+            e.done(QDialog::Accepted);
+        }));
+        EXPECT_EQ(Written(), before);
+        const qsizetype errors = std::count_if(TestDialogs().History().cbegin(), TestDialogs().History().cend(),
+                                               [](const auto &shown) { return shown.type == TMsgDlgType::Error; });
+        EXPECT_EQ(errors, answer ? 1 : 0);
+    }
+}
+
+TEST_F(DisplayEditorTest, HelpNoteKeepsItsLinesAsTheFormHasThem)
+{
+    auto *button = static_cast<TVxHelpButton *>(Place(QStringLiteral("HelpButton")));
+    button->SetText(QStringLiteral("First\r\nSecond"));
+    EXPECT_TRUE(EditAs<TVxHelpButtonPropEdit>(button, [](TVxHelpButtonPropEdit &e) {
+        EXPECT_EQ(e.SampleMemo->document()->blockCount(), 2);
+        e.ColorEdit->ChooseColor(clWhite);
+        e.done(QDialog::Accepted);
+    }));
+    EXPECT_EQ(button->Text(), QStringLiteral("First\r\nSecond"));
+    EXPECT_TRUE(EditAs<TVxHelpButtonPropEdit>(button, [](TVxHelpButtonPropEdit &e) {
+        e.SampleMemo->moveCursor(QTextCursor::End);
+        e.SampleMemo->setFocus();
+        QTest::keyClick(e.SampleMemo, Qt::Key_Return);
+        QTest::keyClicks(e.SampleMemo, QStringLiteral("Third"));
+        e.done(QDialog::Accepted);
+    }));
+    EXPECT_EQ(button->Text(), QStringLiteral("First\r\nSecond\r\nThird"));
+}
+
+// A page index the form has no page for (yet) is kept unless another page
+// is chosen.
+TEST_F(DisplayEditorTest, NavigationButtonKeepsAPageBeyondTheFormUnlessAnotherIsChosen)
+{
+    auto *button = static_cast<TVxNavButton *>(Place(QStringLiteral("NavButton")));
+    button->SetPageIndex(4);
+    EXPECT_TRUE(EditAs<TVxNavButtonPropEdit>(button, [](TVxNavButtonPropEdit &e) {
+        EXPECT_EQ(e.GotoGroup->GotoCombo->count(), 3);
+        EXPECT_EQ(e.GotoGroup->GotoCombo->currentIndex(), -1);
+        EXPECT_FALSE(e.GotoGroup->GotoCheck->isVisibleTo(&e)) << "the list only";
+        e.TextEdit->setText(QStringLiteral("Later"));
+        e.done(QDialog::Accepted);
+    }));
+    EXPECT_EQ(button->PageIndex(), 4);
+    EXPECT_TRUE(EditAs<TVxNavButtonPropEdit>(button, [](TVxNavButtonPropEdit &e) {
+        Choose(e.GotoGroup->GotoCombo, 2);
+        e.done(QDialog::Accepted);
+    }));
+    EXPECT_EQ(button->PageIndex(), 2);
+}
+
+// The editors opened on the elements of the sample form, each fitting its
+// controls into its window. VX_SCREENSHOT_DIR keeps a picture of each.
+class SampleFormEditorTest : public DisplayEditorTest
+{
+protected:
+    QString StartFile() const override { return SourceDir() + QStringLiteral("/samples/sample.vxt"); }
+};
+
+TEST_F(SampleFormEditorTest, EachEditorFitsItsControlsIntoItsWindow)
+{
+    const QString pictures = qEnvironmentVariable("VX_SCREENSHOT_DIR");
+    for (const char *kind : { "TVxLabel", "TVxCaption", "TVxUmbrella", "TVxBevel", "TVxShape", "TVxImage", "TVxWebLink",
+                              "TVxHelpButton", "TVxPageList", "TVxTabRow", "TVxNavButton" }) {
+        SCOPED_TRACE(kind);
+        QWidget *element = nullptr;
+        for (QWidget *candidate : frame->findChildren<QWidget *>())
+            if (!element && QByteArray(candidate->metaObject()->className()) == kind)
+                element = candidate;
+        ASSERT_TRUE(element) << "the sample form has one";
+        const QByteArray before = Written();
+        EXPECT_FALSE(Edit(element, [&](TVxPropEdit &editor) {
+            EXPECT_EQ(editor.windowTitle(), QStringLiteral("Properties: ") + element->objectName());
+            for (QWidget *child : editor.findChildren<QWidget *>(Qt::FindDirectChildrenOnly)) {
+                if (child->isVisibleTo(&editor)) {
+                    EXPECT_TRUE(editor.rect().contains(child->geometry()))
+                        << child->objectName().toStdString() << " outside the window";
+                }
+            }
+            if (!pictures.isEmpty())
+                editor.grab().save(QDir(pictures).filePath(QString::fromLatin1(kind) + QStringLiteral("PropEdit.png")));
+        }));
+        EXPECT_EQ(Written(), before);
     }
 }
 
