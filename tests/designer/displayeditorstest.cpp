@@ -631,13 +631,15 @@ TEST_F(DisplayEditorTest, ImageLoadKeepsTheFileBytesAndRefusesWhatIsNoPicture)
 TEST_F(DisplayEditorTest, HelpNoteKeepsItsLinesAsTheFormHasThem)
 {
     auto *button = static_cast<TVxHelpButton *>(Place(QStringLiteral("HelpButton")));
-    button->SetText(QStringLiteral("First\r\nSecond"));
+    // A note from elsewhere may break its lines with LF alone; left alone,
+    // it stays as it came.
+    button->SetText(QStringLiteral("First\nSecond"));
     EXPECT_TRUE(EditAs<TVxHelpButtonPropEdit>(button, [](TVxHelpButtonPropEdit &e) {
         EXPECT_EQ(e.SampleMemo->document()->blockCount(), 2);
         e.ColorEdit->ChooseColor(clWhite);
         e.done(QDialog::Accepted);
     }));
-    EXPECT_EQ(button->Text(), QStringLiteral("First\r\nSecond"));
+    EXPECT_EQ(button->Text(), QStringLiteral("First\nSecond"));
     EXPECT_TRUE(EditAs<TVxHelpButtonPropEdit>(button, [](TVxHelpButtonPropEdit &e) {
         e.SampleMemo->moveCursor(QTextCursor::End);
         e.SampleMemo->setFocus();
