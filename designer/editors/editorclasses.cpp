@@ -1,6 +1,7 @@
 #include "designer/editors/editorclasses.h"
 
 #include "designer/editors/actionpropedit.h"
+#include "designer/editors/displayeditors.h"
 #include "designer/editors/editorregistry.h"
 #include "designer/editors/inputeditors.h"
 #include "designer/editors/mainformpropedit.h"
@@ -19,4 +20,5 @@ void RegisterEditorClasses()
     registry.Register<TPropViewer>(QStringLiteral("TPropViewer"));
     RegisterInputElementEditors();
     RegisterActionElementEditors();
+    RegisterDisplayElementEditors();
 }
