@@ -54,31 +54,53 @@ struct TButtonPlace
 };
 
 constexpr TButtonPlace CommandButtons[] = {
-    { "NewProjButton", 0, 0, "New form" },     { "OpenProjButton", 32, 0, "Open" },
-    { "SaveProjButton", 64, 0, "Save" },       { "SaveProjAsButton", 96, 0, "Save as" },
-    { "MakeButton", 128, 0, "Make" },          { "RunButton", 160, 0, "Run" },
-    { "DeleteButton", 0, 40, "Delete control" }, { "TabOrderButton", 32, 40, "Tab order" },
-    { "BrFrontButton", 64, 40, "Bring to front" }, { "BrBackButton", 96, 40, "Send to back" },
-    { "BrToFloatButton", 128, 40, "All pages" }, { "BrToPageButton", 160, 40, "One page" },
-    { "TabAddButton", 0, 72, "Add a page" },   { "TabDeleteButton", 32, 72, "Delete page" },
-    { "PageSetupButton", 64, 72, "Page setup" }, { "MovePagesButton", 96, 72, "Move pages" },
-    { "InfoButton", 128, 72, "Information" },  { "MessageButton", 160, 72, "Message" },
+    { "NewProjButton", 0, 0, "New form" },
+    { "OpenProjButton", 32, 0, "Open" },
+    { "SaveProjButton", 64, 0, "Save" },
+    { "SaveProjAsButton", 96, 0, "Save as" },
+    { "MakeButton", 128, 0, "Make" },
+    { "RunButton", 160, 0, "Run" },
+    { "DeleteButton", 0, 40, "Delete control" },
+    { "TabOrderButton", 32, 40, "Tab order" },
+    { "BrFrontButton", 64, 40, "Bring to front" },
+    { "BrBackButton", 96, 40, "Send to back" },
+    { "BrToFloatButton", 128, 40, "All pages" },
+    { "BrToPageButton", 160, 40, "One page" },
+    { "TabAddButton", 0, 72, "Add a page" },
+    { "TabDeleteButton", 32, 72, "Delete page" },
+    { "PageSetupButton", 64, 72, "Page setup" },
+    { "MovePagesButton", 96, 72, "Move pages" },
+    { "InfoButton", 128, 72, "Information" },
+    { "MessageButton", 160, 72, "Message" },
 };
 
 constexpr TButtonPlace ElementButtons[] = {
-    { "LabelButton", 0, 112, "Label" },          { "CaptionButton", 32, 112, "Caption" },
-    { "UmbrellaButton", 64, 112, "Umbrella" },   { "BevelButton", 96, 112, "Bevel" },
-    { "ShapeButton", 128, 112, "Shape" },        { "ImageButtob", 160, 112, "Image" },
-    { "EditButton", 0, 144, "Edit" },            { "ComboButton", 32, 144, "Dropdown" },
-    { "MemoButton", 64, 144, "Memo" },           { "ChBoxButton", 96, 144, "CheckBox" },
-    { "RadioButton", 128, 144, "RadioButton" },  { "GridButton", 160, 144, "Grid" },
-    { "SaveFileButton", 0, 176, "SaveFile" },    { "SendMailButon", 32, 176, "SendMail" },
-    { "SendFTPButton", 64, 176, "SendFtp" },     { "AttachButton", 96, 176, "Attach" },
-    { "WebLinkButton", 128, 176, "WebLink" },    { "PhotoButton", 160, 176, "Photo" },
-    { "TextValButton", 0, 208, "TextValidate" }, { "NumValButton", 32, 208, "NumberValidate" },
-    { "DateValButton", 64, 208, "DateValidate" }, { "CheckValButton", 96, 208, "CheckValidate" },
-    { "HelpBtnButton", 128, 208, "HelpButton" }, { "PageListButton", 0, 240, "PageList" },
-    { "TabRowButton", 32, 240, "TabRow" },       { "NavButtonButton", 64, 240, "NavButton" },
+    { "LabelButton", 0, 112, "Label" },
+    { "CaptionButton", 32, 112, "Caption" },
+    { "UmbrellaButton", 64, 112, "Umbrella" },
+    { "BevelButton", 96, 112, "Bevel" },
+    { "ShapeButton", 128, 112, "Shape" },
+    { "ImageButtob", 160, 112, "Image" },
+    { "EditButton", 0, 144, "Edit" },
+    { "ComboButton", 32, 144, "Dropdown" },
+    { "MemoButton", 64, 144, "Memo" },
+    { "ChBoxButton", 96, 144, "CheckBox" },
+    { "RadioButton", 128, 144, "RadioButton" },
+    { "GridButton", 160, 144, "Grid" },
+    { "SaveFileButton", 0, 176, "SaveFile" },
+    { "SendMailButon", 32, 176, "SendMail" },
+    { "SendFTPButton", 64, 176, "SendFtp" },
+    { "AttachButton", 96, 176, "Attach" },
+    { "WebLinkButton", 128, 176, "WebLink" },
+    { "PhotoButton", 160, 176, "Photo" },
+    { "TextValButton", 0, 208, "TextValidate" },
+    { "NumValButton", 32, 208, "NumberValidate" },
+    { "DateValButton", 64, 208, "DateValidate" },
+    { "CheckValButton", 96, 208, "CheckValidate" },
+    { "HelpBtnButton", 128, 208, "HelpButton" },
+    { "PageListButton", 0, 240, "PageList" },
+    { "TabRowButton", 32, 240, "TabRow" },
+    { "NavButtonButton", 64, 240, "NavButton" },
 };
 
 // Runs a command; an error it raises ends at the application's error box
@@ -101,8 +123,13 @@ TXMLLink *LinkOf(const QObject *object)
 } // namespace
 
 TDesignForm::TDesignForm(TMainForm *mainForm, QWidget *parent)
-    : QMainWindow(parent), MainForm(mainForm), FileWork(new TFileWorkDialog(this)), Settings(new TSettings(this)),
-      About(new TAbout(this)), HelpExt(new THelpExt(this)), m_buttons(new QWidget(this))
+    : QMainWindow(parent),
+      MainForm(mainForm),
+      FileWork(new TFileWorkDialog(this)),
+      Settings(new TSettings(this)),
+      About(new TAbout(this)),
+      HelpExt(new THelpExt(this)),
+      m_buttons(new QWidget(this))
 {
     setObjectName(QStringLiteral("DesignForm"));
     setWindowTitle(tr("Palette"));
@@ -311,11 +338,12 @@ void TDesignForm::CreateMenus()
                 menu->addAction(Action(name));
         }
     };
-    fill(menuBar()->addMenu(tr("File")), { "New", "Open", "Save", "SaveAs", "Make", "Test", "HtmlWizard", "CodeWizard",
-                                           "Quit" });
+    fill(menuBar()->addMenu(tr("File")),
+         { "New", "Open", "Save", "SaveAs", "Make", "Test", "HtmlWizard", "CodeWizard", "Quit" });
     QMenu *edit = menuBar()->addMenu(tr("Edit"));
-    fill(edit, { "Undo", "Redo", "-", "Cut", "Copy", "Paste", "DeleteControl", "TabOrder", "BringToFront",
-                 "SendToBack", "AllPages", "OnePage", "Information", "Message" });
+    fill(edit,
+         { "Undo", "Redo", "-", "Cut", "Copy", "Paste", "DeleteControl", "TabOrder", "BringToFront", "SendToBack",
+           "AllPages", "OnePage", "Information", "Message" });
     QMenu *arrange = edit->addMenu(tr("Arrange"));
     for (QAction *action : actions())
         if (action->objectName().startsWith(QLatin1String("Arrange.")))
@@ -518,10 +546,9 @@ void TDesignForm::SetVisibleOnAllPages(bool value)
         PropertyList->SyncList();
         PropertyList->Modified = true;
         if (before != after)
-            PropertyList->PushDone(new TElementStateCommand(*PropertyList, *Frame(),
-                                                            value ? tr("Visible on all pages")
-                                                                  : tr("Visible on one page"),
-                                                            before, after));
+            PropertyList->PushDone(new TElementStateCommand(
+                *PropertyList, *Frame(), value ? tr("Visible on all pages") : tr("Visible on one page"), before,
+                after));
     }
     Show();
 }
@@ -683,11 +710,11 @@ bool TDesignForm::OpenEditor(const QString &className, QObject *target, const QS
     } else {
         TFormCommand::TState after = TFormCommand::Take(*Frame());
         if (!(after == formBefore))
-            PropertyList->PushDone(new TFormCommand(*PropertyList, *Frame(), text, std::move(formBefore),
-                                                    std::move(after), [this] {
-                                                        FitWindow();
-                                                        MainForm->UpdateTitle();
-                                                    }));
+            PropertyList->PushDone(
+                new TFormCommand(*PropertyList, *Frame(), text, std::move(formBefore), std::move(after), [this] {
+                    FitWindow();
+                    MainForm->UpdateTitle();
+                }));
     }
     if (TControlHook *hook = link ? TControlHook::Of(link->Element()) : nullptr) {
         PropertyList->RefreshText(hook);

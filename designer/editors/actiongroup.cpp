@@ -32,7 +32,8 @@ TActionGroup::TActionGroup(TVxPropEdit *editor, QWidget *parent)
       PostEdit(new QLineEdit(this)),
       ValidateMsgEdit(new QLineEdit(this)),
       ResultTypeCombo(new TResultTypeCombo(this)),
-      m_editor(editor), m_editorObject(editor)
+      m_editor(editor),
+      m_editorObject(editor)
 {
     ExEdit->setObjectName(QStringLiteral("ExEdit"));
     ExButton->setObjectName(QStringLiteral("ExButton"));

@@ -234,7 +234,9 @@ TFormCommand::TState TFormCommand::Take(TVxFrame &frame)
 
 TFormCommand::TFormCommand(THookList &list, TVxFrame &frame, const QString &text, TState before, TState after,
                            std::function<void()> reloaded)
-    : TDesignCommand(list, frame, text), m_before(std::move(before)), m_after(std::move(after)),
+    : TDesignCommand(list, frame, text),
+      m_before(std::move(before)),
+      m_after(std::move(after)),
       m_reloaded(std::move(reloaded))
 {
 }

@@ -39,7 +39,8 @@ TEST(ArrangeGeometryTest, EachKindFollowsTheCurrentElement)
 TEST(ArrangeGeometryTest, SpacingSharesTheGapsAndKeepsElementsInside)
 {
     const QRect area(0, 0, 200, 100);
-    const QList<QRect> bounds{ QRect(0, 0, 20, 10), QRect(30, 0, 20, 10), QRect(100, 0, 20, 10), QRect(180, 0, 20, 10) };
+    const QList<QRect> bounds{ QRect(0, 0, 20, 10), QRect(30, 0, 20, 10), QRect(100, 0, 20, 10),
+                               QRect(180, 0, 20, 10) };
     const QList<QRect> arranged = ArrangedBounds(bounds, { area, area, area, area }, 0, TArrangeKind::SpaceAcross);
     // 200 wide, 80 of elements: 120 over three gaps of 40.
     EXPECT_EQ(arranged[1], QRect(60, 0, 20, 10));
@@ -51,7 +52,7 @@ TEST(ArrangeGeometryTest, SpacingSharesTheGapsAndKeepsElementsInside)
     EXPECT_EQ(aligned[0], QRect(150, 0, 20, 10));
     const QList<QRect> right = ArrangedBounds(wide, { area, area }, 0, TArrangeKind::AlignRights);
     EXPECT_EQ(right[1], QRect(180, 20, 20, 10));
-    const QList<QRect> grown = ArrangedBounds({ QRect(0, 0, 20, 10), QRect(10, 20, 195, 10) }, { area, area }, 1,
-                                              TArrangeKind::AlignLefts);
+    const QList<QRect> grown =
+        ArrangedBounds({ QRect(0, 0, 20, 10), QRect(10, 20, 195, 10) }, { area, area }, 1, TArrangeKind::AlignLefts);
     EXPECT_EQ(grown[0], QRect(10, 0, 20, 10));
 }

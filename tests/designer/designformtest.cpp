@@ -1,4 +1,5 @@
 #include <QApplication>
+#include <QCheckBox>
 #include <QComboBox>
 #include <QDesktopServices>
 #include <QDir>
@@ -17,7 +18,9 @@
 #include "core/xmllink.h"
 #include "designer/app/designform.h"
 #include "designer/app/mainform.h"
+#include "designer/editors/editorclasses.h"
 #include "designer/editors/editorregistry.h"
+#include "designer/editors/propviewer.h"
 #include "designer/editors/vxpropedit.h"
 #include "designer/surface/designhook.h"
 #include "designer/surface/propertyedit.h"
@@ -432,4 +435,39 @@ TEST_F(DesignFormTest, TwoPageFormFromNothing)
     while (list->UndoStack()->canRedo())
         palette->Redo();
     EXPECT_EQ(Written(), built);
+}
+
+// The form-level editors from the palette: a change on OK is one step that
+// undo takes back to the byte; Cancel changes nothing and records nothing.
+TEST_F(DesignFormTest, InformationEditorOkIsOneUndoStep)
+{
+    RegisterEditorClasses();
+    bool accept = true;
+    const TEditorRunner previous = SetEditorRunner([&accept](TVxPropEdit &editor) {
+        auto &viewer = dynamic_cast<TPropViewer &>(editor);
+        const int title = int(TPropViewer::RowNames().indexOf(QStringLiteral("Title")));
+        viewer.List->item(title, 1)->setText(QStringLiteral("Order form"));
+        viewer.AllowPrintCheck->setChecked(false);
+        editor.done(accept ? QDialog::Accepted : QDialog::Rejected);
+        return editor.result();
+    });
+    list->UndoStack()->clear();
+    const QByteArray before = Written();
+    accept = false;
+    palette->Information();
+    EXPECT_EQ(Written(), before);
+    EXPECT_EQ(list->UndoStack()->count(), 0);
+
+    accept = true;
+    palette->Information();
+    const QByteArray after = Written();
+    EXPECT_CONTAINS(after, QByteArray("<Title>Order form</Title>"));
+    EXPECT_EQ(main->windowTitle(), QStringLiteral("Vx Designer - Order form : Page1"));
+    ASSERT_EQ(list->UndoStack()->count(), 1);
+    palette->Undo();
+    EXPECT_EQ(Written(), before);
+    EXPECT_EQ(main->windowTitle(), QStringLiteral("Vx Designer - No name : Page1"));
+    palette->Redo();
+    EXPECT_EQ(Written(), after);
+    SetEditorRunner(previous);
 }
