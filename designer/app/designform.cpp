@@ -24,6 +24,7 @@
 #include "core/vxframe.h"
 #include "core/xmllink.h"
 #include "designer/app/about.h"
+#include "designer/app/checkformdialog.h"
 #include "designer/app/helpext.h"
 #include "designer/app/mainform.h"
 #include "designer/app/settings.h"
@@ -243,6 +244,7 @@ void TDesignForm::CreateActions()
         { "Test", "Test in Vx Form", QKeySequence(Qt::CTRL | Qt::Key_R), "RunButton", [this] { TestForm(); } },
         { "HtmlWizard", "HTML wizard", {}, nullptr, [this] { RunWizard(QStringLiteral("vxhtmwiz")); } },
         { "CodeWizard", "Code Wizard", {}, nullptr, [this] { RunWizard(QStringLiteral("vxcodewiz")); } },
+        { "CheckForm", "Check form", {}, nullptr, [this] { CheckForm(); } },
         { "Quit", "Quit", QKeySequence(Qt::CTRL | Qt::Key_Q), nullptr, [this] { Quit(); } },
         { "Cut", "Cut", QKeySequence(Qt::CTRL | Qt::Key_X), nullptr, [this] { Cut(); } },
         { "Copy", "Copy", QKeySequence(Qt::CTRL | Qt::Key_C), nullptr, [this] { Copy(); } },
@@ -464,6 +466,24 @@ void TDesignForm::RunWizard(const QString &program)
     // The path goes to the program as its one argument, never through a
     // shell; a missing program is not reported.
     QProcess::startDetached(QCoreApplication::applicationDirPath() + QLatin1Char('/') + program, { target });
+}
+
+void TDesignForm::CheckForm()
+{
+    Commit();
+    TCheckFormDialog dialog(::CheckForm(*Frame()), MainForm);
+    dialog.OnElementChosen = [this](const QString &name) {
+        for (TXMLLink *link : Frame()->Links()) {
+            if (link->Element()->objectName().compare(name, Qt::CaseInsensitive) != 0)
+                continue;
+            if (auto *page = qobject_cast<TWinPage *>(link->Element()->parentWidget()))
+                Frame()->SetActivePage(page);
+            PropertyList->SelectOnly(nullptr);
+            PropertyList->SelectOnly(TControlHook::Of(link->Element()));
+            return;
+        }
+    };
+    RunCheckForm(dialog);
 }
 
 void TDesignForm::Quit()

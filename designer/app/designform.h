@@ -1,7 +1,10 @@
 #pragma once
 
+#include <QDialog>
 #include <QMainWindow>
 #include <QPointer>
+
+#include <functional>
 
 class QAction;
 class QKeyEvent;
@@ -56,6 +59,10 @@ public:
     void MakeForm();
     void TestForm();
     void RunWizard(const QString &program);
+    // Lists the form checker's findings; choosing one selects its element.
+    void CheckForm();
+    // How the findings window is shown: modally, or by a test that works it.
+    std::function<void(QDialog &dialog)> RunCheckForm = [](QDialog &dialog) { dialog.exec(); };
     void Quit();
     void Cut();
     void Copy();

@@ -5,6 +5,7 @@
 #include <QDir>
 #include <QFile>
 #include <QKeyEvent>
+#include <QListWidget>
 #include <QLineEdit>
 #include <QTest>
 #include <QToolButton>
@@ -16,6 +17,7 @@
 #include "controls/winpages.h"
 #include "core/vxframe.h"
 #include "core/xmllink.h"
+#include "designer/app/checkformdialog.h"
 #include "designer/app/designform.h"
 #include "designer/app/mainform.h"
 #include "designer/editors/editorclasses.h"
@@ -470,4 +472,31 @@ TEST_F(DesignFormTest, InformationEditorOkIsOneUndoStep)
     palette->Redo();
     EXPECT_EQ(Written(), after);
     SetEditorRunner(previous);
+}
+
+// The form checker from the File menu: its findings, one a line; choosing a
+// line selects the element and shows its page.
+TEST_F(DesignFormTest, CheckFormListsFindingsAndSelectsTheirElement)
+{
+    QWidget *edit = Place(QStringLiteral("Edit"));
+    palette->AddPage();
+    QWidget *validator = Place(QStringLiteral("TextValidate"));
+    validator->setProperty("MyControl", QStringLiteral("NoSuchField"));
+    QStringList lines;
+    palette->RunCheckForm = [&](QDialog &dialog) {
+        auto &check = static_cast<TCheckFormDialog &>(dialog);
+        for (int i = 0; i < check.Findings->count(); ++i)
+            lines << check.Findings->item(i)->text();
+        for (int i = 0; i < check.Findings->count(); ++i)
+            if (check.Findings->item(i)->text().contains(validator->objectName()))
+                check.Findings->setCurrentRow(i);
+    };
+    frame->SetActivePageIndex(0);
+    palette->Action(QStringLiteral("CheckForm"))->trigger();
+    ASSERT_FALSE(lines.isEmpty());
+    EXPECT_CONTAINS(lines.join('\n'), validator->objectName());
+    EXPECT_EQ(frame->ActivePage(), validator->parentWidget());
+    EXPECT_EQ(list->SelectedCount(), 1);
+    EXPECT_EQ(list->Current->Control(), validator);
+    Q_UNUSED(edit);
 }
