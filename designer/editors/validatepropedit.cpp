@@ -144,19 +144,23 @@ bool TVxTextValidatePropEdit::Checks(const QWidget &element) const
 
 void TVxTextValidatePropEdit::LoadFields(TVerifyButton &button)
 {
-    auto &text = static_cast<TStringValidate &>(button);
-    MinUpd->SetPosition(text.MinLength());
-    MaxUpd->SetPosition(text.MaxLength());
+    auto *text = qobject_cast<TStringValidate *>(&button);
+    if (!text)
+        return;
+    MinUpd->SetPosition(text->MinLength());
+    MaxUpd->SetPosition(text->MaxLength());
 }
 
 void TVxTextValidatePropEdit::StoreFields(TVerifyButton &button)
 {
-    auto &text = static_cast<TStringValidate &>(button);
+    auto *text = qobject_cast<TStringValidate *>(&button);
+    if (!text)
+        return;
     // What the fields show counts, left or not.
     MinUpd->ReadAssociate();
     MaxUpd->ReadAssociate();
-    text.SetMinLength(MinUpd->Position());
-    text.SetMaxLength(MaxUpd->Position());
+    text->SetMinLength(MinUpd->Position());
+    text->SetMaxLength(MaxUpd->Position());
 }
 
 TVxNumberValidatePropEdit::TVxNumberValidatePropEdit(QWidget *parent)
@@ -177,16 +181,20 @@ bool TVxNumberValidatePropEdit::Checks(const QWidget &element) const
 
 void TVxNumberValidatePropEdit::LoadFields(TVerifyButton &button)
 {
-    auto &number = static_cast<TNumberValidate &>(button);
-    DecimalsCheck->setChecked(number.AllowDecimals());
-    NegativeCheck->setChecked(number.AllowNegative());
+    auto *number = qobject_cast<TNumberValidate *>(&button);
+    if (!number)
+        return;
+    DecimalsCheck->setChecked(number->AllowDecimals());
+    NegativeCheck->setChecked(number->AllowNegative());
 }
 
 void TVxNumberValidatePropEdit::StoreFields(TVerifyButton &button)
 {
-    auto &number = static_cast<TNumberValidate &>(button);
-    number.SetAllowDecimals(DecimalsCheck->isChecked());
-    number.SetAllowNegative(NegativeCheck->isChecked());
+    auto *number = qobject_cast<TNumberValidate *>(&button);
+    if (!number)
+        return;
+    number->SetAllowDecimals(DecimalsCheck->isChecked());
+    number->SetAllowNegative(NegativeCheck->isChecked());
 }
 
 TVxDateValidatePropEdit::TVxDateValidatePropEdit(QWidget *parent)
@@ -215,16 +223,20 @@ bool TVxDateValidatePropEdit::Checks(const QWidget &element) const
 
 void TVxDateValidatePropEdit::LoadFields(TVerifyButton &button)
 {
-    auto &date = static_cast<TDateValidate &>(button);
-    (date.WeekNumbers() ? WeeksRadio : DatesRadio)->setChecked(true);
-    TodayCheck->setChecked(date.ShowToday());
+    auto *date = qobject_cast<TDateValidate *>(&button);
+    if (!date)
+        return;
+    (date->WeekNumbers() ? WeeksRadio : DatesRadio)->setChecked(true);
+    TodayCheck->setChecked(date->ShowToday());
 }
 
 void TVxDateValidatePropEdit::StoreFields(TVerifyButton &button)
 {
-    auto &date = static_cast<TDateValidate &>(button);
-    date.SetWeekNumbers(WeeksRadio->isChecked());
-    date.SetShowToday(TodayCheck->isChecked());
+    auto *date = qobject_cast<TDateValidate *>(&button);
+    if (!date)
+        return;
+    date->SetWeekNumbers(WeeksRadio->isChecked());
+    date->SetShowToday(TodayCheck->isChecked());
 }
 
 TVxCheckValidatePropEdit::TVxCheckValidatePropEdit(QWidget *parent) : TVxValidatePropEdit(parent)
