@@ -81,8 +81,10 @@ void TBoundsCommand::Apply(bool after)
         if (!element)
             continue;
         element->setGeometry(after ? change.after : change.before);
-        if (TControlHook *hook = TControlHook::Of(element))
-            hook->PlaceFrame();
+        // A shown element tells its hook of the move, which places the frame.
+        if (!element->isVisible())
+            if (TControlHook *hook = TControlHook::Of(element))
+                hook->PlaceFrame();
         elements.append(element);
     }
     SelectElements(elements);
