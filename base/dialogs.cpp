@@ -36,19 +36,7 @@ QMessageBox::Icon IconOf(TMsgDlgType type)
 
 QString TitleOf(TMsgDlgType type)
 {
-    switch (type) {
-    case TMsgDlgType::Warning:
-        return QStringLiteral("Warning");
-    case TMsgDlgType::Error:
-        return QStringLiteral("Error");
-    case TMsgDlgType::Information:
-        return QStringLiteral("Information");
-    case TMsgDlgType::Confirmation:
-        return QStringLiteral("Confirm");
-    case TMsgDlgType::Custom:
-        break;
-    }
-    return QApplication::applicationDisplayName();
+    return type == TMsgDlgType::Custom ? QApplication::applicationDisplayName() : MessageTypeName(type);
 }
 
 TModalResult FirstButton(TMsgDlgButtons buttons)
@@ -107,6 +95,23 @@ std::optional<TPrintJob> DialogProvider::PrintDialog(const TPrintDialogRequest &
 {
     const TFocusKeeper keeper;
     return DoPrintDialog(request);
+}
+
+QString MessageTypeName(TMsgDlgType type)
+{
+    switch (type) {
+    case TMsgDlgType::Warning:
+        return QStringLiteral("Warning");
+    case TMsgDlgType::Error:
+        return QStringLiteral("Error");
+    case TMsgDlgType::Information:
+        return QStringLiteral("Information");
+    case TMsgDlgType::Confirmation:
+        return QStringLiteral("Confirm");
+    case TMsgDlgType::Custom:
+        break;
+    }
+    return QStringLiteral("Message");
 }
 
 DialogProvider &Dialogs()

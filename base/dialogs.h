@@ -13,6 +13,8 @@ class QPagedPaintDevice;
 class QWidget;
 
 enum class TMsgDlgType { Warning, Error, Information, Confirmation, Custom };
+// "Warning", "Error", "Information", "Confirm" or "Message": a box's title, a log's word.
+QString MessageTypeName(TMsgDlgType type);
 
 enum TMsgDlgBtn { mbYes = 0x1, mbNo = 0x2, mbOK = 0x4, mbCancel = 0x8 };
 using TMsgDlgButtons = int;

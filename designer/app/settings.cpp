@@ -20,23 +20,6 @@
 #include "base/vxerror.h"
 #include "designer/app/singleinstance.h"
 
-QString MessageTypeName(TMsgDlgType messageType)
-{
-    switch (messageType) {
-    case TMsgDlgType::Warning:
-        return QStringLiteral("Warning");
-    case TMsgDlgType::Error:
-        return QStringLiteral("Error");
-    case TMsgDlgType::Information:
-        return QStringLiteral("Information");
-    case TMsgDlgType::Confirmation:
-        return QStringLiteral("Confirm");
-    case TMsgDlgType::Custom:
-        break;
-    }
-    return QStringLiteral("Message");
-}
-
 QString ExceptionClassName(const std::exception &error)
 {
     if (dynamic_cast<const EVxError *>(&error))

@@ -76,7 +76,5 @@ private:
     TVxApplication::TExceptionHandler m_previousHandler;
 };
 
-// The name a message type has in the log.
-QString MessageTypeName(TMsgDlgType messageType);
 // The class name of an exception as the place of a message shows it.
 QString ExceptionClassName(const std::exception &error);

@@ -28,6 +28,7 @@
 #include "designer/surface/propertyedit.h"
 #include "designer/surface/valuelist.h"
 #include "designer/surface/topformhook.h"
+#include "designerwindows.h"
 #include "support/testsupport.h"
 #include "support/testwidgets.h"
 
@@ -38,28 +39,19 @@ namespace {
 
 // The designer's two windows on a new form, every box answered from the
 // test's script.
-class DesignFormTest : public testing::Test
+class DesignFormTest : public testing::Test, protected DesignerWindows
 {
 protected:
     void SetUp() override
     {
-        TestDialogs().ClearHistory();
-        main = new TMainForm;
-        palette = new TDesignForm(main, main);
-        palette->Start(QString());
-        main->show();
-        palette->show();
-        QApplication::setActiveWindow(main);
-        list = palette->PropertyList;
-        frame = main->Frame;
+        Open();
         QDesktopServices::setUrlHandler(QStringLiteral("file"), &opened, "Open");
     }
 
     void TearDown() override
     {
         QDesktopServices::unsetUrlHandler(QStringLiteral("file"));
-        main->OnCloseQuery = nullptr;
-        delete main;
+        Close();
     }
 
     QString Path(const QString &name) const { return folder.filePath(name); }
@@ -89,10 +81,6 @@ protected:
 
     QTemporaryDir folder;
     UrlRecorder opened;
-    TMainForm *main = nullptr;
-    TDesignForm *palette = nullptr;
-    TPropertyEdit *list = nullptr;
-    TVxFrame *frame = nullptr;
 };
 
 } // namespace

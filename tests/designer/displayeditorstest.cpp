@@ -51,6 +51,7 @@
 #include "elements/displayelements.h"
 #include "elements/navigationelements.h"
 #include "elements/vxhelpbutton.h"
+#include "designerwindows.h"
 #include "support/testsupport.h"
 
 using Designer::TDesignForm;
@@ -61,21 +62,12 @@ namespace {
 // The designer's two windows on a form of three pages, the first shown;
 // elements are placed through the palette and edited through its OpenEditor,
 // which records the undo step.
-class DisplayEditorTest : public testing::Test
+class DisplayEditorTest : public testing::Test, protected DesignerWindows
 {
 protected:
     void SetUp() override
     {
-        RegisterEditorClasses();
-        TestDialogs().ClearHistory();
-        main = new TMainForm;
-        palette = new TDesignForm(main, main);
-        palette->Start(StartFile());
-        main->show();
-        palette->show();
-        QApplication::setActiveWindow(main);
-        list = palette->PropertyList;
-        frame = main->Frame;
+        Open(StartFile());
         if (StartFile().isEmpty()) {
             palette->AddPage();
             palette->AddPage();
@@ -83,11 +75,7 @@ protected:
         }
     }
 
-    void TearDown() override
-    {
-        main->OnCloseQuery = nullptr;
-        delete main;
-    }
+    void TearDown() override { Close(); }
 
     virtual QString StartFile() const { return QString(); }
 
@@ -129,11 +117,6 @@ protected:
             work(*typed);
         });
     }
-
-    TMainForm *main = nullptr;
-    TDesignForm *palette = nullptr;
-    TPropertyEdit *list = nullptr;
-    TVxFrame *frame = nullptr;
 };
 
 // Types Text into Edit and leaves it, as the user does before the next field.

@@ -40,6 +40,7 @@
 #include "elements/vxmemo.h"
 #include "elements/vxphoto.h"
 #include "elements/vxradiobutton.h"
+#include "designerwindows.h"
 #include "support/testsupport.h"
 
 using Designer::TDesignForm;
@@ -49,27 +50,15 @@ namespace {
 
 // The designer's two windows on a new form; editors open the way a
 // double-click on an element opens them, undo included.
-class InputEditorTest : public testing::Test
+class InputEditorTest : public testing::Test, protected DesignerWindows
 {
 protected:
-    void SetUp() override
-    {
-        RegisterEditorClasses();
-        TestDialogs().ClearHistory();
-        main = new TMainForm;
-        palette = new TDesignForm(main, main);
-        palette->Start(QString());
-        main->show();
-        palette->show();
-        QApplication::setActiveWindow(main);
-        frame = main->Frame;
-    }
+    void SetUp() override { Open(); }
 
     void TearDown() override
     {
         SetEditorRunner(nullptr);
-        main->OnCloseQuery = nullptr;
-        delete main;
+        Close();
     }
 
     // A new element placed through its palette button (hint: the class name
@@ -104,10 +93,6 @@ protected:
         SetEditorRunner(nullptr);
         return accepted;
     }
-
-    TMainForm *main = nullptr;
-    TDesignForm *palette = nullptr;
-    TVxFrame *frame = nullptr;
 };
 
 // Answers every editor shown while it lives with Work, then closes it with
