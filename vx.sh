@@ -110,7 +110,9 @@ install_user() {
   local bin="$HOME/.local/bin"
   local data="${XDG_DATA_HOME:-$HOME/.local/share}"
   mkdir -p "$bin" "$data/applications" "$data/mime/packages" "$data/vx/help"
-  install -m 755 "$build/programs/vxform" "$build/programs/vxdesign" "$build/programs/vxtool" "$bin/"
+  # The designer starts its two wizards from its own folder.
+  install -m 755 "$build/programs/vxform" "$build/programs/vxdesign" "$build/programs/vxtool" \
+    "$build/programs/vxhtmwiz" "$build/programs/vxcodewiz" "$bin/"
   local program size
   for program in vxform vxdesign; do
     # xdg-open's own launcher splits Exec at blanks and does not read quotes:
