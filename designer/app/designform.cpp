@@ -341,7 +341,7 @@ void TDesignForm::CreateMenus()
         }
     };
     fill(menuBar()->addMenu(tr("File")),
-         { "New", "Open", "Save", "SaveAs", "Make", "Test", "HtmlWizard", "CodeWizard", "Quit" });
+         { "New", "Open", "Save", "SaveAs", "Make", "Test", "HtmlWizard", "CodeWizard", "CheckForm", "Quit" });
     QMenu *edit = menuBar()->addMenu(tr("Edit"));
     fill(edit,
          { "Undo", "Redo", "-", "Cut", "Copy", "Paste", "DeleteControl", "TabOrder", "BringToFront", "SendToBack",

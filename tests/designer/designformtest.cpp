@@ -6,6 +6,8 @@
 #include <QFile>
 #include <QKeyEvent>
 #include <QListWidget>
+#include <QMenu>
+#include <QMenuBar>
 #include <QLineEdit>
 #include <QTest>
 #include <QToolButton>
@@ -480,6 +482,11 @@ TEST_F(DesignFormTest, CheckFormListsFindingsAndSelectsTheirElement)
                 check.Findings->setCurrentRow(i);
     };
     frame->SetActivePageIndex(0);
+    // The command is in the File menu.
+    QStringList fileMenu;
+    for (QAction *item : palette->menuBar()->actions().first()->menu()->actions())
+        fileMenu << item->text();
+    EXPECT_CONTAINS(fileMenu, QStringLiteral("Check form"));
     palette->Action(QStringLiteral("CheckForm"))->trigger();
     ASSERT_FALSE(lines.isEmpty());
     EXPECT_CONTAINS(lines.join('\n'), validator->objectName());
