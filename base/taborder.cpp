@@ -11,6 +11,8 @@ namespace {
 // A tab order set for a control; without one its place among its siblings counts.
 struct TTabOrderTag;
 using TTabOrders = TObjectData<int, TTabOrderTag>;
+struct TOwnFocusTag;
+using TOwnFocusPolicies = TObjectData<Qt::FocusPolicy, TOwnFocusTag>;
 
 QList<QWidget *> Children(const QWidget *parent)
 {
@@ -88,4 +90,20 @@ bool FocusFirstChildInTabOrder(QWidget *parent)
         return false;
     ordered.first()->setFocus(Qt::TabFocusReason);
     return true;
+}
+
+Qt::FocusPolicy OwnFocusPolicy(const QWidget *control)
+{
+    const Qt::FocusPolicy *recorded = TOwnFocusPolicies::Table().Find(control);
+    return recorded ? *recorded : control->focusPolicy();
+}
+
+void RecordOwnFocusPolicy(QWidget *control, Qt::FocusPolicy policy)
+{
+    TOwnFocusPolicies::Table().Set(control, policy);
+}
+
+void ForgetOwnFocusPolicy(const QWidget *control)
+{
+    TOwnFocusPolicies::Table().Remove(control);
 }

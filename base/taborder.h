@@ -1,12 +1,20 @@
 #pragma once
 
 #include <QList>
+#include <Qt>
 
 class QWidget;
 
 // Form files keep each input element's position in its page's tab order as a
 // number. The page answers Tab and Backtab from these numbers itself: Qt's
 // own chain is rearranged unreliably by QWidget::setTabOrder in this Qt.
+
+// The focus policy a control has of its own. A designer that keeps the
+// focus from the controls of the form it edits records here what they had,
+// so that the tab order is still read from it.
+Qt::FocusPolicy OwnFocusPolicy(const QWidget *control);
+void RecordOwnFocusPolicy(QWidget *control, Qt::FocusPolicy policy);
+void ForgetOwnFocusPolicy(const QWidget *control);
 
 // The stored position, else the control's place among its parent's children.
 int TabOrderOf(const QWidget *control);

@@ -38,7 +38,7 @@ bool IsInputElement(const TXMLLink *link)
 // Whether Tab stops at the element on its page when the page is shown.
 bool TakesTab(const QWidget *element)
 {
-    return (element->focusPolicy() & Qt::TabFocus) == Qt::TabFocus && element->isEnabled() && !element->isHidden();
+    return (OwnFocusPolicy(element) & Qt::TabFocus) == Qt::TabFocus && element->isEnabled() && !element->isHidden();
 }
 
 // The elements a validation element of each kind can check.
@@ -188,7 +188,7 @@ private:
             QHash<int, const QWidget *> orders;
             for (const TXMLLink *link : std::as_const(m_elements)) {
                 const QWidget *element = link->Element();
-                if (element->parentWidget() != page || !(element->focusPolicy() & Qt::TabFocus))
+                if (element->parentWidget() != page || !(OwnFocusPolicy(element) & Qt::TabFocus))
                     continue;
                 const int order = TabOrderOf(element);
                 if (const QWidget *other = orders.value(order))

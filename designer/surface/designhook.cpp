@@ -6,6 +6,7 @@
 #include <QTimer>
 #include <QWheelEvent>
 
+#include "base/taborder.h"
 #include "core/xmllink.h"
 #include "designer/surface/fastframe.h"
 #include "designer/surface/hooklist.h"
@@ -34,11 +35,7 @@ void TDesignHook::Release()
 
 Qt::FocusPolicy TDesignHook::OwnFocusPolicy(const QWidget *control)
 {
-    if (const auto *hook = control->findChild<TDesignHook *>(QString(), Qt::FindDirectChildrenOnly))
-        for (const TTaken &taken : hook->m_taken)
-            if (taken.widget == control)
-                return taken.focusPolicy;
-    return control->focusPolicy();
+    return ::OwnFocusPolicy(control);
 }
 
 void TDesignHook::Take(QWidget *widget)
@@ -48,6 +45,8 @@ void TDesignHook::Take(QWidget *widget)
             continue;
         if (widget->focusPolicy() != Qt::NoFocus) {
             taken.focusPolicy = widget->focusPolicy();
+            if (widget == m_control)
+                RecordOwnFocusPolicy(widget, taken.focusPolicy);
             widget->setFocusPolicy(Qt::NoFocus);
         }
         if (widget->cursor().shape() != Qt::ArrowCursor) {
@@ -60,6 +59,9 @@ void TDesignHook::Take(QWidget *widget)
     m_taken.push_back({ widget, widget->focusPolicy(), widget->testAttribute(Qt::WA_SetCursor), widget->cursor(),
                         widget->acceptDrops() });
     widget->installEventFilter(this);
+    // The tab order and the form checker still read the control's own.
+    if (widget == m_control)
+        RecordOwnFocusPolicy(widget, widget->focusPolicy());
     widget->setFocusPolicy(Qt::NoFocus);
     widget->setCursor(Qt::ArrowCursor);
     if (widget->acceptDrops())
@@ -77,6 +79,8 @@ void TDesignHook::GiveBack(const TTaken &taken)
     if (!widget)
         return;
     widget->removeEventFilter(this);
+    if (widget == m_control)
+        ForgetOwnFocusPolicy(widget);
     widget->setFocusPolicy(taken.focusPolicy);
     if (taken.hadCursor)
         widget->setCursor(taken.cursor);

@@ -495,3 +495,18 @@ TEST_F(DesignFormTest, CheckFormListsFindingsAndSelectsTheirElement)
     EXPECT_EQ(list->Current->Control(), validator);
     Q_UNUSED(edit);
 }
+
+// The checker reads the elements' own focus policy: the hooks keeping the
+// focus from them finds no fault in the sample form.
+TEST_F(DesignFormTest, CheckFormOnTheSampleFindsNothing)
+{
+    palette->FileWork->Open(SourceDir() + QStringLiteral("/samples/sample.vxt"));
+    QStringList lines;
+    palette->RunCheckForm = [&](QDialog &dialog) {
+        auto &check = static_cast<TCheckFormDialog &>(dialog);
+        for (int i = 0; i < check.Findings->count(); ++i)
+            lines << check.Findings->item(i)->text();
+    };
+    palette->CheckForm();
+    EXPECT_EQ(lines, QStringList{ "No faults found." });
+}
