@@ -353,7 +353,7 @@ QByteArray THtmlPageWriter::Page() const
     QString floating;
     for (const auto &[order, element] : ordered) {
         Q_UNUSED(order)
-        (element->floats ? floating : sections[element->page]) += writer.Markup(*element);
+        writer.Markup(*element, element->floats ? floating : sections[element->page]);
     }
 
     QByteArray body;
