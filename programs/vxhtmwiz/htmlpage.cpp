@@ -3,6 +3,7 @@
 #include <QFile>
 #include <QHash>
 #include <QLocale>
+#include <QStringEncoder>
 
 #include <algorithm>
 #include <future>
@@ -356,16 +357,27 @@ QByteArray THtmlPageWriter::Page() const
         writer.Markup(*element, element->floats ? floating : sections[element->page]);
     }
 
+    // The pages' text turned into UTF-8 at the end of the one buffer, with
+    // room for all of it made once.
+    QStringEncoder utf8(QStringEncoder::Utf8);
     QByteArray body;
+    const auto appendUtf8 = [&utf8, &body](QStringView text) {
+        const qsizetype size = body.size();
+        body.resize(size + utf8.requiredSpace(text.size()));
+        body.truncate(utf8.appendToBuffer(body.data() + size, text) - body.constData());
+    };
+    qsizetype length = 0;
+    for (const QString &section : std::as_const(sections))
+        length += section.size() + 1024;
+    body.reserve(length * 3);
     for (int p = 0; p < pages.size(); ++p) {
-        body +=
-            QStringLiteral("<section class=\"vx-page\" data-page=\"%1\" aria-label=\"%2\" "
-                           "style=\"background:%3\"%4>\n")
-                .arg(p)
-                .arg(Html(context.pageCaptions[p]), CssColor(TextToColor(pages[p].Attribute("Color"), m_frame.Color())),
-                     p == 0 ? QString() : QStringLiteral(" hidden"))
-                .toUtf8();
-        body += sections[p].toUtf8();
+        appendUtf8(QStringLiteral("<section class=\"vx-page\" data-page=\"%1\" aria-label=\"%2\" "
+                                  "style=\"background:%3\"%4>\n")
+                       .arg(p)
+                       .arg(Html(context.pageCaptions[p]),
+                            CssColor(TextToColor(pages[p].Attribute("Color"), m_frame.Color())),
+                            p == 0 ? QString() : QStringLiteral(" hidden")));
+        appendUtf8(sections[p]);
         body += "</section>\n";
     }
     QString pageOptions;
