@@ -478,28 +478,30 @@ void THtmlElementWriter::Grid(const THtmlElement &e)
     // What each column gives all its cells, read once per column.
     struct TColumn
     {
+        QString name; // of the reply's node of the column's cell
         QString start; // the cell up to its value
-        QString title;
+        QString middle; // from after the value to the row number of its label
         QString end; // the cell after its label
     };
     QList<TColumn> cells;
     for (const TXmlNode &column : columns)
         cells.append(
-            { QLatin1String("<td><input type=\"text\" style=\"text-align:")
-                  % CssAlign(TextToInt(column.Attribute("Align"), 0)) % QLatin1Char('"'),
-              column.Attribute("Title"),
-              (AttributeTextToBool(column.Attribute("ReadOnly"), false) ? QStringLiteral(" readonly") : QString())
+            { QStringLiteral("Column%1").arg(cells.size()),
+              QLatin1String("<td><input type=\"text\" style=\"text-align:")
+                  % CssAlign(TextToInt(column.Attribute("Align"), 0)) % QLatin1String("\" value=\""),
+              QLatin1String("\" aria-label=\"") % Html(column.Attribute("Title")) % QLatin1String(", row "),
+              QLatin1Char('"')
+                  % (AttributeTextToBool(column.Attribute("ReadOnly"), false) ? QStringLiteral(" readonly") : QString())
                   % QLatin1String("></td>") });
+    // Rows of cells: the page's largest part, written without a string per cell.
     QString body;
     const int rowCount = qMax(1, int(rows.size()));
     for (int r = 0; r < rowCount; ++r) {
         body += QLatin1String("<tr>");
-        for (int c = 0; c < columns.size(); ++c) {
-            const QString text = r < rows.size() ? rows[r].Find(QStringLiteral("Column%1").arg(c)).Text() : QString();
-            body += cells[c].start % Attribute(QStringLiteral("value"), text)
-                % Attribute(QStringLiteral("aria-label"),
-                            cells[c].title % QLatin1String(", row ") % QString::number(r + 1))
-                % cells[c].end;
+        const Number row(r + 1);
+        for (const TColumn &cell : std::as_const(cells)) {
+            const QString text = r < rows.size() ? rows[r].Find(cell.name).Text() : QString();
+            body += cell.start % Html(text) % cell.middle % row.Text() % cell.end;
         }
         body += QLatin1String("</tr>");
     }
