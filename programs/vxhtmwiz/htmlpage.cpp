@@ -348,17 +348,10 @@ QByteArray THtmlPageWriter::Page() const
     std::future<std::string> model =
         std::async(PageModel, std::cref(elements), std::cref(writer), layout.Root(), gui, m_newId,
                    VerifyPictureAddress("VAL_ERROR"), VerifyPictureAddress("VAL_WARNING"));
-    // Each page's markup is gathered and turned into UTF-8 in one piece:
-    // thousands of small conversions cost more than one large one.
-    QList<QString> sections(pages.size());
-    QString floating;
-    for (const auto &[order, element] : ordered) {
-        Q_UNUSED(order)
-        writer.Markup(*element, element->floats ? floating : sections[element->page]);
-    }
-
-    // The pages' text turned into UTF-8 at the end of the one buffer, with
-    // room for all of it made once.
+    // Each page's markup is gathered and turned into UTF-8 in one piece at
+    // the end of the body: thousands of small conversions cost more than
+    // one large one. The elements come page by page, so one string, whose
+    // room is kept, gathers every page in turn.
     QStringEncoder utf8(QStringEncoder::Utf8);
     QByteArray body;
     const auto appendUtf8 = [&utf8, &body](QStringView text) {
@@ -366,20 +359,32 @@ QByteArray THtmlPageWriter::Page() const
         body.resize(size + utf8.requiredSpace(text.size()));
         body.truncate(utf8.appendToBuffer(body.data() + size, text) - body.constData());
     };
-    qsizetype length = 0;
-    for (const QString &section : std::as_const(sections))
-        length += section.size() + 1024;
-    body.reserve(length * 3);
-    for (int p = 0; p < pages.size(); ++p) {
+    QString markup;
+    const auto endPage = [&](int p) {
         appendUtf8(QStringLiteral("<section class=\"vx-page\" data-page=\"%1\" aria-label=\"%2\" "
                                   "style=\"background:%3\"%4>\n")
                        .arg(p)
                        .arg(Html(context.pageCaptions[p]),
                             CssColor(TextToColor(pages[p].Attribute("Color"), m_frame.Color())),
                             p == 0 ? QString() : QStringLiteral(" hidden")));
-        appendUtf8(sections[p]);
+        appendUtf8(markup);
         body += "</section>\n";
+        markup.resize(0);
+    };
+    QString floating;
+    int page = 0;
+    for (const auto &[order, element] : ordered) {
+        Q_UNUSED(order)
+        if (element->floats) {
+            writer.Markup(*element, floating);
+            continue;
+        }
+        while (page < element->page)
+            endPage(page++);
+        writer.Markup(*element, markup);
     }
+    while (page < pages.size())
+        endPage(page++);
     QString pageOptions;
     for (int p = 0; p < pages.size(); ++p)
         pageOptions += QStringLiteral("<option value=\"%1\">%2</option>").arg(p).arg(Html(context.pageCaptions[p]));
