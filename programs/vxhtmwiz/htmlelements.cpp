@@ -237,10 +237,13 @@ const QString &THtmlElementWriter::Picture(const TXmlNode &node)
     // A form often shows the same picture many times. The key is the
     // document's own text, which outlives the writer's pass.
     const char *hex = node.Raw().text().get();
-    QString &address = m_pictures[QByteArray::fromRawData(hex, qsizetype(std::strlen(hex)))];
-    if (address.isNull())
-        address = PictureAddress(TextToBinary(QByteArray(hex)));
-    return address;
+    // Bytes that are no picture are remembered too: a form's empty photo
+    // fields all share them.
+    const QByteArray key = QByteArray::fromRawData(hex, qsizetype(std::strlen(hex)));
+    auto address = m_pictures.constFind(key);
+    if (address == m_pictures.constEnd())
+        address = m_pictures.insert(key, PictureAddress(TextToBinary(QByteArray(hex))));
+    return *address;
 }
 
 QString THtmlElementWriter::Font(const THtmlElement &e, TColor defaultColor)
