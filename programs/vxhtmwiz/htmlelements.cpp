@@ -121,9 +121,9 @@ QString VerifyPictureAddress(const char *resourceName)
     return address;
 }
 
-QString THtmlElementWriter::Markup(const THtmlElement &element)
+void THtmlElementWriter::Markup(const THtmlElement &element, QString &out)
 {
-    using Writer = QString (THtmlElementWriter::*)(const THtmlElement &);
+    using Writer = void (THtmlElementWriter::*)(const THtmlElement &);
     static const QHash<QString, Writer> writers = {
         { QStringLiteral("TVxLabel"), &THtmlElementWriter::Label },
         { QStringLiteral("TVxCaption"), &THtmlElementWriter::Caption },
@@ -154,7 +154,11 @@ QString THtmlElementWriter::Markup(const THtmlElement &element)
         { QStringLiteral("TVxNavButton"), &THtmlElementWriter::NavButton },
     };
     const Writer writer = writers.value(element.cls);
-    return writer ? (this->*writer)(element) : QString();
+    if (!writer)
+        return;
+    m_out = &out;
+    (this->*writer)(element);
+    m_out = nullptr;
 }
 
 void THtmlElementWriter::Model(const THtmlElement &e, TJsonWriter &json) const
@@ -202,21 +206,30 @@ void THtmlElementWriter::Model(const THtmlElement &e, TJsonWriter &json) const
     json.EndObject();
 }
 
-QString THtmlElementWriter::Box(const THtmlElement &e, const QString &tag, const QString &classes,
-                                const QString &extraStyle, const QString &attributes, const QString &content) const
+void THtmlElementWriter::Box(const THtmlElement &e, QLatin1String tag, const QString &classes,
+                             const QString &extraStyle, const QString &attributes, const QString &content)
 {
-    // Thousands of elements: joined in one go, without formatting, the
-    // numbers written on the stack.
-    const QString style = QLatin1String("left:") % Number(e.box.left()).Text() % QLatin1String("px;top:")
+    // Thousands of elements: appended piece by piece to the page's markup,
+    // without formatting or a string of their own, the numbers written on
+    // the stack.
+    QString &out = *m_out;
+    out += QLatin1Char('<') % tag % QLatin1String(" id=\"vx-") % e.name % QLatin1String("\" class=\"vx-el ") % classes
+        % QLatin1String("\" style=\"left:") % Number(e.box.left()).Text() % QLatin1String("px;top:")
         % Number(e.box.top()).Text() % QLatin1String("px;width:") % Number(e.box.width()).Text()
         % QLatin1String("px;height:") % Number(e.box.height()).Text() % QLatin1String("px;z-index:")
-        % Number(e.stack + 1).Text() % (extraStyle.isEmpty() ? QString() : QLatin1Char(';') + Html(extraStyle));
+        % Number(e.stack + 1).Text();
+    if (!extraStyle.isEmpty())
+        out += QLatin1Char(';') % Html(extraStyle);
+    out += QLatin1Char('"');
     // Most elements have no hint: it is converted only when there is one.
     const char *hint = e.node.Raw().child("Hint").text().get();
-    return QLatin1Char('<') % tag % QLatin1String(" id=\"") % ElementId(e.name) % QLatin1String("\" class=\"vx-el ")
-        % classes % QLatin1String("\" style=\"") % style % QLatin1Char('"')
-        % (*hint ? Attribute(QStringLiteral("title"), QString::fromUtf8(hint)) : QString()) % attributes
-        % QLatin1Char('>') % content % QLatin1String("</") % tag % QLatin1String(">\n");
+    if (*hint)
+        out += Attribute(QStringLiteral("title"), QString::fromUtf8(hint));
+    out += attributes % QLatin1Char('>');
+    // An input has no content and no end tag.
+    if (tag == QLatin1String("input"))
+        return;
+    out += content % QLatin1String("</") % tag % QLatin1String(">\n");
 }
 
 const QString &THtmlElementWriter::Picture(const TXmlNode &node)
@@ -224,10 +237,13 @@ const QString &THtmlElementWriter::Picture(const TXmlNode &node)
     // A form often shows the same picture many times. The key is the
     // document's own text, which outlives the writer's pass.
     const char *hex = node.Raw().text().get();
-    QString &address = m_pictures[QByteArray::fromRawData(hex, qsizetype(std::strlen(hex)))];
-    if (address.isNull())
-        address = PictureAddress(TextToBinary(QByteArray(hex)));
-    return address;
+    // Bytes that are no picture are remembered too: a form's empty photo
+    // fields all share them.
+    const QByteArray key = QByteArray::fromRawData(hex, qsizetype(std::strlen(hex)));
+    auto address = m_pictures.constFind(key);
+    if (address == m_pictures.constEnd())
+        address = m_pictures.insert(key, PictureAddress(TextToBinary(QByteArray(hex))));
+    return *address;
 }
 
 QString THtmlElementWriter::Font(const THtmlElement &e, TColor defaultColor)
@@ -261,13 +277,13 @@ QString THtmlElementWriter::AccessibleName(const THtmlElement &e) const
                            : Attribute(QStringLiteral("aria-labelledby"), label);
 }
 
-QString THtmlElementWriter::Label(const THtmlElement &e)
+void THtmlElementWriter::Label(const THtmlElement &e)
 {
-    return Box(e, QStringLiteral("div"), QStringLiteral("vx-label") + Font(e, clBlack), QString(), QString(),
+    return Box(e, QLatin1String("div"), QStringLiteral("vx-label") + Font(e, clBlack), QString(), QString(),
                Html(Text(e.node, "Caption")));
 }
 
-QString THtmlElementWriter::Caption(const THtmlElement &e)
+void THtmlElementWriter::Caption(const THtmlElement &e)
 {
     static const char *const layouts[] = { "flex-start", "center", "flex-end" };
     const int layout = qBound(0, Integer(e.node, "Layout", 0), 2);
@@ -284,30 +300,30 @@ QString THtmlElementWriter::Caption(const THtmlElement &e)
         % QLatin1String(";white-space:") % QLatin1String(Boolean(e.node, "WordWrap", false) ? "normal" : "pre");
     const QString attributes =
         pageIndex >= 0 ? PageTarget(pageIndex) + QStringLiteral(" role=\"link\" tabindex=\"0\"") : QString();
-    return Box(e, QStringLiteral("div"), QStringLiteral("vx-caption") + Font(e, clWhite), style, attributes,
+    return Box(e, QLatin1String("div"), QStringLiteral("vx-caption") + Font(e, clWhite), style, attributes,
                QStringLiteral("<span>%1</span>").arg(Html(Text(e.node, "Caption"))));
 }
 
-QString THtmlElementWriter::Umbrella(const THtmlElement &e)
+void THtmlElementWriter::Umbrella(const THtmlElement &e)
 {
-    return Box(e, QStringLiteral("div"), QStringLiteral("vx-umbrella") + Font(e, clBlack), QString(),
+    return Box(e, QLatin1String("div"), QStringLiteral("vx-umbrella") + Font(e, clBlack), QString(),
                QStringLiteral(" role=\"heading\" aria-level=\"2\""),
                QStringLiteral("<span>%1</span>").arg(Html(Text(e.node, "Caption"))));
 }
 
-QString THtmlElementWriter::Bevel(const THtmlElement &e)
+void THtmlElementWriter::Bevel(const THtmlElement &e)
 {
     static const char *const shapes[] = { "box", "frame", "top", "bottom", "left", "right", "spacer" };
     const int shape = qBound(0, Integer(e.node, "Shape", 0), 6);
     const bool raised = Integer(e.node, "Style", 0) == 1;
     return Box(
-        e, QStringLiteral("div"),
+        e, QLatin1String("div"),
         QStringLiteral("vx-bevel vx-bevel-%1 vx-bevel-%2")
             .arg(QString::fromLatin1(shapes[shape]), raised ? QStringLiteral("raised") : QStringLiteral("lowered")),
         QString(), QStringLiteral(" aria-hidden=\"true\""), QString());
 }
 
-QString THtmlElementWriter::Shape(const THtmlElement &e)
+void THtmlElementWriter::Shape(const THtmlElement &e)
 {
     const int shape = qBound(0, Integer(e.node, "Shape", 0), 4);
     const int fill = qBound(0, Integer(e.node, "ShapeStyle", 0), 7);
@@ -376,14 +392,14 @@ QString THtmlElementWriter::Shape(const THtmlElement &e)
                 .arg(dash);
     }
     }
-    return Box(e, QStringLiteral("div"), QStringLiteral("vx-shape"), QString(), QStringLiteral(" aria-hidden=\"true\""),
+    return Box(e, QLatin1String("div"), QStringLiteral("vx-shape"), QString(), QStringLiteral(" aria-hidden=\"true\""),
                QStringLiteral("<svg width=\"%1\" height=\"%2\" viewBox=\"0 0 %1 %2\">%3%4</svg>")
                    .arg(w)
                    .arg(h)
                    .arg(defs, drawing));
 }
 
-QString THtmlElementWriter::Image(const THtmlElement &e)
+void THtmlElementWriter::Image(const THtmlElement &e)
 {
     const QString &address = Picture(e.node.Find("Image"));
     const int pageIndex = e.cls == QLatin1String("TVxImage") ? Integer(e.node, "PageIndex", -1) : -1;
@@ -392,30 +408,30 @@ QString THtmlElementWriter::Image(const THtmlElement &e)
         address.isEmpty() ? QString() : QStringLiteral("<img src=\"%1\" alt=\"%2\">").arg(address, Html(alt));
     const QString attributes =
         pageIndex >= 0 ? PageTarget(pageIndex) + QStringLiteral(" role=\"link\" tabindex=\"0\"") : QString();
-    return Box(e, QStringLiteral("div"), QStringLiteral("vx-image"), QString(), attributes, content);
+    return Box(e, QLatin1String("div"), QStringLiteral("vx-image"), QString(), attributes, content);
 }
 
-QString THtmlElementWriter::Edit(const THtmlElement &e)
+void THtmlElementWriter::Edit(const THtmlElement &e)
 {
     const QString style = QLatin1String("background:") + CssColor(Colour(e.node, "Color", clWhite));
-    return Box(e, QStringLiteral("input"), QStringLiteral("vx-input") + Font(e, clBlack), style,
-               QStringLiteral(" type=\"text\"") + Attribute(QStringLiteral("name"), e.name)
-                   + Attribute(QStringLiteral("value"), Text(e.reply, "Text")) + AccessibleName(e),
-               QString())
-        .replace(QLatin1String("></input>"), QLatin1String(">"));
+    Box(e, QLatin1String("input"), QStringLiteral("vx-input") + Font(e, clBlack), style,
+        QStringLiteral(" type=\"text\"") + Attribute(QStringLiteral("name"), e.name)
+            + Attribute(QStringLiteral("value"), Text(e.reply, "Text")) + AccessibleName(e),
+        QString());
+    *m_out += QLatin1Char('\n');
 }
 
-QString THtmlElementWriter::Memo(const THtmlElement &e)
+void THtmlElementWriter::Memo(const THtmlElement &e)
 {
     const QString style = QLatin1String("background:") + CssColor(Colour(e.node, "Color", clWhite));
     // A leading line break of a textarea is dropped by the parser: one more keeps it.
-    return Box(e, QStringLiteral("textarea"), QStringLiteral("vx-input") + Font(e, clBlack), style,
+    return Box(e, QLatin1String("textarea"), QStringLiteral("vx-input") + Font(e, clBlack), style,
                Attribute(QStringLiteral("name"), e.name) + AccessibleName(e),
                QLatin1Char('\n')
                    + Html(QString(Text(e.reply, "Text")).replace(QLatin1String("\r\n"), QLatin1String("\n"))));
 }
 
-QString THtmlElementWriter::DropDown(const THtmlElement &e)
+void THtmlElementWriter::DropDown(const THtmlElement &e)
 {
     const QString style = QLatin1String("background:") + CssColor(Colour(e.node, "Color", clWhite));
     const QList<TXmlNode> items = e.node.Find("Items").Children();
@@ -424,23 +440,23 @@ QString THtmlElementWriter::DropDown(const THtmlElement &e)
     for (int i = 0; i < items.size(); ++i)
         options += QStringLiteral("<option%1>%2</option>")
                        .arg(i == selected ? QStringLiteral(" selected") : QString(), Html(items[i].Text()));
-    return Box(e, QStringLiteral("select"), QStringLiteral("vx-input") + Font(e, clBlack), style,
+    return Box(e, QLatin1String("select"), QStringLiteral("vx-input") + Font(e, clBlack), style,
                Attribute(QStringLiteral("name"), e.name) + AccessibleName(e)
                    + (selected < 0 || selected >= items.size() ? QStringLiteral(" data-none") : QString()),
                options);
 }
 
-QString THtmlElementWriter::CheckBox(const THtmlElement &e)
+void THtmlElementWriter::CheckBox(const THtmlElement &e)
 {
     const bool checked = ElementTextToBool(Text(e.reply, "Checked"), false);
     const QString input = QStringLiteral("<input type=\"checkbox\" id=\"%1-input\"%2%3>")
                               .arg(ElementId(e.name), Attribute(QStringLiteral("name"), e.name),
                                    checked ? QStringLiteral(" checked") : QString());
-    return Box(e, QStringLiteral("label"), QStringLiteral("vx-check") + Font(e, clBlack), QString(), QString(),
+    return Box(e, QLatin1String("label"), QStringLiteral("vx-check") + Font(e, clBlack), QString(), QString(),
                input + QStringLiteral("<span>%1</span>").arg(Html(Text(e.node, "Caption"))));
 }
 
-QString THtmlElementWriter::RadioButton(const THtmlElement &e)
+void THtmlElementWriter::RadioButton(const THtmlElement &e)
 {
     const bool checked = ElementTextToBool(Text(e.reply, "Checked"), false);
     const QString input =
@@ -448,11 +464,11 @@ QString THtmlElementWriter::RadioButton(const THtmlElement &e)
             .arg(ElementId(e.name), Attribute(QStringLiteral("name"), e.name),
                  Attribute(QStringLiteral("data-group"), QString::number(Integer(e.node, "Group", 0))),
                  checked ? QStringLiteral(" checked") : QString());
-    return Box(e, QStringLiteral("label"), QStringLiteral("vx-check") + Font(e, clBlack), QString(), QString(),
+    return Box(e, QLatin1String("label"), QStringLiteral("vx-check") + Font(e, clBlack), QString(), QString(),
                input + QStringLiteral("<span>%1</span>").arg(Html(Text(e.node, "Caption"))));
 }
 
-QString THtmlElementWriter::Grid(const THtmlElement &e)
+void THtmlElementWriter::Grid(const THtmlElement &e)
 {
     const QList<TXmlNode> columns = e.node.Find("Columns").Children();
     QList<TXmlNode> rows = e.reply.Children();
@@ -465,28 +481,30 @@ QString THtmlElementWriter::Grid(const THtmlElement &e)
     // What each column gives all its cells, read once per column.
     struct TColumn
     {
+        QString name; // of the reply's node of the column's cell
         QString start; // the cell up to its value
-        QString title;
+        QString middle; // from after the value to the row number of its label
         QString end; // the cell after its label
     };
     QList<TColumn> cells;
     for (const TXmlNode &column : columns)
         cells.append(
-            { QLatin1String("<td><input type=\"text\" style=\"text-align:")
-                  % CssAlign(TextToInt(column.Attribute("Align"), 0)) % QLatin1Char('"'),
-              column.Attribute("Title"),
-              (AttributeTextToBool(column.Attribute("ReadOnly"), false) ? QStringLiteral(" readonly") : QString())
+            { QStringLiteral("Column%1").arg(cells.size()),
+              QLatin1String("<td><input type=\"text\" style=\"text-align:")
+                  % CssAlign(TextToInt(column.Attribute("Align"), 0)) % QLatin1String("\" value=\""),
+              QLatin1String("\" aria-label=\"") % Html(column.Attribute("Title")) % QLatin1String(", row "),
+              QLatin1Char('"')
+                  % (AttributeTextToBool(column.Attribute("ReadOnly"), false) ? QStringLiteral(" readonly") : QString())
                   % QLatin1String("></td>") });
+    // Rows of cells: the page's largest part, written without a string per cell.
     QString body;
     const int rowCount = qMax(1, int(rows.size()));
     for (int r = 0; r < rowCount; ++r) {
         body += QLatin1String("<tr>");
-        for (int c = 0; c < columns.size(); ++c) {
-            const QString text = r < rows.size() ? rows[r].Find(QStringLiteral("Column%1").arg(c)).Text() : QString();
-            body += cells[c].start % Attribute(QStringLiteral("value"), text)
-                % Attribute(QStringLiteral("aria-label"),
-                            cells[c].title % QLatin1String(", row ") % QString::number(r + 1))
-                % cells[c].end;
+        const Number row(r + 1);
+        for (const TColumn &cell : std::as_const(cells)) {
+            const QString text = r < rows.size() ? rows[r].Find(cell.name).Text() : QString();
+            body += cell.start % Html(text) % cell.middle % row.Text() % cell.end;
         }
         body += QLatin1String("</tr>");
     }
@@ -497,7 +515,7 @@ QString THtmlElementWriter::Grid(const THtmlElement &e)
                                                      "data-grid-delete>Delete row</button></div>");
     const QString label = m_context.labelFor(e);
     const QString caption = label.isEmpty() ? e.name : QString();
-    return Box(e, QStringLiteral("div"), QStringLiteral("vx-grid") + Font(e, clBlack), QString(),
+    return Box(e, QLatin1String("div"), QStringLiteral("vx-grid") + Font(e, clBlack), QString(),
                Attribute(QStringLiteral("data-name"), e.name),
                QStringLiteral("<table%1>%2<colgroup>%3</colgroup><thead><tr>%4</tr></thead><tbody>%5</tbody></table>%6")
                    .arg(label.isEmpty() ? QString() : Attribute(QStringLiteral("aria-labelledby"), label),
@@ -507,15 +525,15 @@ QString THtmlElementWriter::Grid(const THtmlElement &e)
                         colgroup, head, body, buttons));
 }
 
-QString THtmlElementWriter::WebLink(const THtmlElement &e)
+void THtmlElementWriter::WebLink(const THtmlElement &e)
 {
-    return Box(e, QStringLiteral("a"), QStringLiteral("vx-weblink") + Font(e, clBlack), QString(),
+    return Box(e, QLatin1String("a"), QStringLiteral("vx-weblink") + Font(e, clBlack), QString(),
                Attribute(QStringLiteral("href"), Text(e.node, "URL"))
                    + QStringLiteral(" target=\"_blank\" rel=\"noopener noreferrer\""),
                Html(Text(e.node, "Caption")));
 }
 
-QString THtmlElementWriter::HelpButton(const THtmlElement &e)
+void THtmlElementWriter::HelpButton(const THtmlElement &e)
 {
     // As the viewer draws it: the information picture on nothing. The
     // element's colour and font are those of its help text.
@@ -523,27 +541,26 @@ QString THtmlElementWriter::HelpButton(const THtmlElement &e)
         m_helpPicture = QStringLiteral("<img alt=\"\" src=\"%1\">")
                             .arg(PngAddress(TransparentBitmap(ControlBitmap(QStringLiteral("INFORMATION")))));
     const QString tip = ElementId(e.name) + QStringLiteral("-text");
-    return Box(e, QStringLiteral("button"), QStringLiteral("vx-help"), QString(),
-               QStringLiteral(" type=\"button\" aria-expanded=\"false\"")
-                   + Attribute(QStringLiteral("aria-controls"), tip)
-                   + Attribute(QStringLiteral("aria-label"), QStringLiteral("Help")),
-               m_helpPicture)
-        + QStringLiteral("<div id=\"%1\" class=\"vx-help-text%2\" role=\"note\" hidden "
-                         "style=\"left:%3px;top:%4px;z-index:%5;background:%6\">%7</div>\n")
-              .arg(tip, Font(e, clBlack))
-              .arg(e.box.left())
-              .arg(e.box.bottom() + 3)
-              .arg(100000)
-              .arg(CssColor(Colour(e.node, "Color", clInfoBk)), Html(Text(e.node, "Text")));
+    Box(e, QLatin1String("button"), QStringLiteral("vx-help"), QString(),
+        QStringLiteral(" type=\"button\" aria-expanded=\"false\"") + Attribute(QStringLiteral("aria-controls"), tip)
+            + Attribute(QStringLiteral("aria-label"), QStringLiteral("Help")),
+        m_helpPicture);
+    *m_out += QStringLiteral("<div id=\"%1\" class=\"vx-help-text%2\" role=\"note\" hidden "
+                             "style=\"left:%3px;top:%4px;z-index:%5;background:%6\">%7</div>\n")
+                  .arg(tip, Font(e, clBlack))
+                  .arg(e.box.left())
+                  .arg(e.box.bottom() + 3)
+                  .arg(100000)
+                  .arg(CssColor(Colour(e.node, "Color", clInfoBk)), Html(Text(e.node, "Text")));
 }
 
-QString THtmlElementWriter::ActionButton(const THtmlElement &e)
+void THtmlElementWriter::ActionButton(const THtmlElement &e)
 {
-    return Box(e, QStringLiteral("button"), QStringLiteral("vx-button vx-deliver"), QString(),
+    return Box(e, QLatin1String("button"), QStringLiteral("vx-button vx-deliver"), QString(),
                QStringLiteral(" type=\"button\""), Html(Text(e.node, "Caption")));
 }
 
-QString THtmlElementWriter::Attachment(const THtmlElement &e)
+void THtmlElementWriter::Attachment(const THtmlElement &e)
 {
     const bool photo = e.cls == QLatin1String("TVxPhoto");
     const QString extension = Text(e.node, "Extension").trimmed();
@@ -558,7 +575,7 @@ QString THtmlElementWriter::Attachment(const THtmlElement &e)
         preview = QStringLiteral("<img class=\"vx-photo-picture\" alt=\"\"%1>")
                       .arg(address.isEmpty() ? QStringLiteral(" hidden") : Attribute(QStringLiteral("src"), address));
     }
-    return Box(e, QStringLiteral("div"), photo ? QStringLiteral("vx-attach vx-photo") : QStringLiteral("vx-attach"),
+    return Box(e, QLatin1String("div"), photo ? QStringLiteral("vx-attach vx-photo") : QStringLiteral("vx-attach"),
                QString(), Attribute(QStringLiteral("data-name"), e.name),
                preview
                    + QStringLiteral("<span class=\"vx-file-name\">%1</span><input type=\"file\"%2%3>")
@@ -567,7 +584,7 @@ QString THtmlElementWriter::Attachment(const THtmlElement &e)
                               AccessibleName(e)));
 }
 
-QString THtmlElementWriter::Validator(const THtmlElement &e)
+void THtmlElementWriter::Validator(const THtmlElement &e)
 {
     const THtmlElement *target = e.target;
     const QString what = target ? QStringLiteral("Check ") + target->name : QStringLiteral("Check");
@@ -578,12 +595,12 @@ QString THtmlElementWriter::Validator(const THtmlElement &e)
         picture.attribute = Attribute(QStringLiteral("data-normal"), address);
         picture.image = QStringLiteral("<img alt=\"\"%1>").arg(Attribute(QStringLiteral("src"), address));
     }
-    return Box(e, QStringLiteral("button"), QStringLiteral("vx-validate"), QString(),
+    return Box(e, QLatin1String("button"), QStringLiteral("vx-validate"), QString(),
                QStringLiteral(" type=\"button\"") + Attribute(QStringLiteral("aria-label"), what) + picture.attribute,
                picture.image);
 }
 
-QString THtmlElementWriter::PageList(const THtmlElement &e)
+void THtmlElementWriter::PageList(const THtmlElement &e)
 {
     const int itemHeight = qMax(1, Integer(e.node, "ItemHeight", 16));
     const QString selected =
@@ -600,7 +617,7 @@ QString THtmlElementWriter::PageList(const THtmlElement &e)
         for (int i = 0; i < m_context.pageCaptions.size(); ++i)
             items += QLatin1String("<li><button type=\"button\" data-goto=\"") % QString::number(i)
                 % QLatin1String("\">") % Html(m_context.pageCaptions[i]) % QLatin1String("</button></li>");
-    return Box(e, QStringLiteral("nav"),
+    return Box(e, QLatin1String("nav"),
                QStringLiteral("vx-pagelist")
                    + (Boolean(e.node, "Indicator", true) ? QStringLiteral(" vx-indicator") : QString())
                    + Font(e, clBlack),
@@ -608,7 +625,7 @@ QString THtmlElementWriter::PageList(const THtmlElement &e)
                QStringLiteral(" aria-label=\"Pages\""), QStringLiteral("<ul>%1</ul>").arg(items));
 }
 
-QString THtmlElementWriter::TabRow(const THtmlElement &e)
+void THtmlElementWriter::TabRow(const THtmlElement &e)
 {
     // Every tab row of the form shows the same pages.
     QString &tabs = m_tabs;
@@ -619,16 +636,16 @@ QString THtmlElementWriter::TabRow(const THtmlElement &e)
     // The tab row keeps to the bottom of the page, across its whole width.
     THtmlElement bottom = e;
     return Box(
-        bottom, QStringLiteral("nav"), QStringLiteral("vx-tabrow") + Font(e, clBlack),
+        bottom, QLatin1String("nav"), QStringLiteral("vx-tabrow") + Font(e, clBlack),
         QStringLiteral("left:0;width:auto;right:0;top:auto;bottom:0;background:%1;--vx-selected:%2;--vx-unselected:%3")
             .arg(CssColor(Colour(e.node, "Color", clWhite)), CssColor(Colour(e.node, "SelectedColor", clSilver)),
                  CssColor(Colour(e.node, "UnSelectedColor", clWhite))),
         QStringLiteral(" aria-label=\"Pages\""), tabs);
 }
 
-QString THtmlElementWriter::NavButton(const THtmlElement &e)
+void THtmlElementWriter::NavButton(const THtmlElement &e)
 {
-    return Box(e, QStringLiteral("button"), QStringLiteral("vx-button"), QString(),
+    return Box(e, QLatin1String("button"), QStringLiteral("vx-button"), QString(),
                QStringLiteral(" type=\"button\"") + PageTarget(Integer(e.node, "PageIndex", 0)),
                Html(Text(e.node, "Caption")));
 }

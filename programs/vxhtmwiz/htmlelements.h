@@ -49,7 +49,8 @@ class THtmlElementWriter
 public:
     explicit THtmlElementWriter(const THtmlPageContext &context) : m_context(context) { }
 
-    QString Markup(const THtmlElement &element);
+    // Appends the element's markup to Out.
+    void Markup(const THtmlElement &element, QString &out);
     // What the page's script needs to know of Element, as a JSON object.
     void Model(const THtmlElement &element, TJsonWriter &json) const;
 
@@ -58,8 +59,9 @@ public:
     const QString &FontRules() const { return m_fontRules; }
 
 private:
-    QString Box(const THtmlElement &element, const QString &tag, const QString &classes, const QString &extraStyle,
-                const QString &attributes, const QString &content) const;
+    // Appends the element's box to the markup being written.
+    void Box(const THtmlElement &element, QLatin1String tag, const QString &classes, const QString &extraStyle,
+             const QString &attributes, const QString &content);
     QString AccessibleName(const THtmlElement &element) const;
     // " vx-fN": the class of the element's "Font" node, among the element's classes.
     QString Font(const THtmlElement &element, TColor defaultColor);
@@ -67,26 +69,26 @@ private:
     // address (empty for none).
     const QString &Picture(const TXmlNode &node);
 
-    QString Label(const THtmlElement &e);
-    QString Caption(const THtmlElement &e);
-    QString Umbrella(const THtmlElement &e);
-    QString Bevel(const THtmlElement &e);
-    QString Shape(const THtmlElement &e);
-    QString Image(const THtmlElement &e);
-    QString Edit(const THtmlElement &e);
-    QString Memo(const THtmlElement &e);
-    QString DropDown(const THtmlElement &e);
-    QString CheckBox(const THtmlElement &e);
-    QString RadioButton(const THtmlElement &e);
-    QString Grid(const THtmlElement &e);
-    QString WebLink(const THtmlElement &e);
-    QString HelpButton(const THtmlElement &e);
-    QString ActionButton(const THtmlElement &e);
-    QString Attachment(const THtmlElement &e);
-    QString Validator(const THtmlElement &e);
-    QString PageList(const THtmlElement &e);
-    QString TabRow(const THtmlElement &e);
-    QString NavButton(const THtmlElement &e);
+    void Label(const THtmlElement &e);
+    void Caption(const THtmlElement &e);
+    void Umbrella(const THtmlElement &e);
+    void Bevel(const THtmlElement &e);
+    void Shape(const THtmlElement &e);
+    void Image(const THtmlElement &e);
+    void Edit(const THtmlElement &e);
+    void Memo(const THtmlElement &e);
+    void DropDown(const THtmlElement &e);
+    void CheckBox(const THtmlElement &e);
+    void RadioButton(const THtmlElement &e);
+    void Grid(const THtmlElement &e);
+    void WebLink(const THtmlElement &e);
+    void HelpButton(const THtmlElement &e);
+    void ActionButton(const THtmlElement &e);
+    void Attachment(const THtmlElement &e);
+    void Validator(const THtmlElement &e);
+    void PageList(const THtmlElement &e);
+    void TabRow(const THtmlElement &e);
+    void NavButton(const THtmlElement &e);
 
     const THtmlPageContext &m_context;
     QHash<QByteArray, QString> m_fonts; // by the attributes of the "Font" node
@@ -103,4 +105,5 @@ private:
     QString m_pageItems;
     QString m_helpPicture; // <img> of the help buttons' picture
     QString m_tabs;
+    QString *m_out = nullptr; // where Markup appends
 };

@@ -3,6 +3,7 @@
 #include <QFile>
 #include <QHash>
 #include <QLocale>
+#include <QStringEncoder>
 
 #include <algorithm>
 #include <future>
@@ -347,27 +348,43 @@ QByteArray THtmlPageWriter::Page() const
     std::future<std::string> model =
         std::async(PageModel, std::cref(elements), std::cref(writer), layout.Root(), gui, m_newId,
                    VerifyPictureAddress("VAL_ERROR"), VerifyPictureAddress("VAL_WARNING"));
-    // Each page's markup is gathered and turned into UTF-8 in one piece:
-    // thousands of small conversions cost more than one large one.
-    QList<QString> sections(pages.size());
+    // Each page's markup is gathered and turned into UTF-8 in one piece at
+    // the end of the body: thousands of small conversions cost more than
+    // one large one. The elements come page by page, so one string, whose
+    // room is kept, gathers every page in turn.
+    QStringEncoder utf8(QStringEncoder::Utf8);
+    QByteArray body;
+    const auto appendUtf8 = [&utf8, &body](QStringView text) {
+        const qsizetype size = body.size();
+        body.resize(size + utf8.requiredSpace(text.size()));
+        body.truncate(utf8.appendToBuffer(body.data() + size, text) - body.constData());
+    };
+    QString markup;
+    const auto endPage = [&](int p) {
+        appendUtf8(QStringLiteral("<section class=\"vx-page\" data-page=\"%1\" aria-label=\"%2\" "
+                                  "style=\"background:%3\"%4>\n")
+                       .arg(p)
+                       .arg(Html(context.pageCaptions[p]),
+                            CssColor(TextToColor(pages[p].Attribute("Color"), m_frame.Color())),
+                            p == 0 ? QString() : QStringLiteral(" hidden")));
+        appendUtf8(markup);
+        body += "</section>\n";
+        markup.resize(0);
+    };
     QString floating;
+    int page = 0;
     for (const auto &[order, element] : ordered) {
         Q_UNUSED(order)
-        (element->floats ? floating : sections[element->page]) += writer.Markup(*element);
+        if (element->floats) {
+            writer.Markup(*element, floating);
+            continue;
+        }
+        while (page < element->page)
+            endPage(page++);
+        writer.Markup(*element, markup);
     }
-
-    QByteArray body;
-    for (int p = 0; p < pages.size(); ++p) {
-        body +=
-            QStringLiteral("<section class=\"vx-page\" data-page=\"%1\" aria-label=\"%2\" "
-                           "style=\"background:%3\"%4>\n")
-                .arg(p)
-                .arg(Html(context.pageCaptions[p]), CssColor(TextToColor(pages[p].Attribute("Color"), m_frame.Color())),
-                     p == 0 ? QString() : QStringLiteral(" hidden"))
-                .toUtf8();
-        body += sections[p].toUtf8();
-        body += "</section>\n";
-    }
+    while (page < pages.size())
+        endPage(page++);
     QString pageOptions;
     for (int p = 0; p < pages.size(); ++p)
         pageOptions += QStringLiteral("<option value=\"%1\">%2</option>").arg(p).arg(Html(context.pageCaptions[p]));
