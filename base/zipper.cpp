@@ -181,7 +181,15 @@ QByteArray TZipWriter::Finish()
 {
     if (d->blocks.empty())
         return CompressWhole(std::exchange(d->pending, QByteArray()));
-    d->Dispatch(std::exchange(d->pending, QByteArray()), true);
+    // The rest is deflated while nothing else is left to do: cut in two, it
+    // keeps two cores busy instead of one. The cut depends on the size alone.
+    QByteArray rest = std::exchange(d->pending, QByteArray());
+    if (rest.size() > 2 * Window) {
+        const qsizetype half = rest.size() / 2;
+        d->Dispatch(rest.left(half), false);
+        rest.remove(0, half);
+    }
+    d->Dispatch(rest, true);
     d->Work(false); // this thread helps with what is left
     d->Close();
 

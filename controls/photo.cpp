@@ -167,10 +167,8 @@ void TPhoto::paintEvent(QPaintEvent *event)
     TKoControl::paintEvent(event);
     QPainter painter(this);
     const QRect pictureRect = PictureRect();
-    if (HasPicture() && pictureRect.isValid()) {
-        painter.setRenderHint(QPainter::SmoothPixmapTransform);
-        painter.drawImage(pictureRect, m_picture);
-    }
+    if (HasPicture() && pictureRect.isValid())
+        m_shown.Draw(painter, pictureRect, m_picture);
     painter.setFont(font());
     painter.setPen(ColorToQColor(FontColor(this)));
     // Fractional widths: a rounded one can shorten a name that fits.

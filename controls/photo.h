@@ -5,6 +5,7 @@
 
 #include "controls/attachbuttons.h"
 #include "controls/kocontrol.h"
+#include "controls/shownpicture.h"
 
 class QFontMetricsF;
 class QIODevice;
@@ -75,5 +76,6 @@ private:
     bool m_modified = false;
     QByteArray m_pictureData;
     QImage m_picture;
+    TShownPicture m_shown;
     TAttachButtons m_buttons;
 };

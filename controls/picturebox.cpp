@@ -33,6 +33,5 @@ void TPictureBox::paintEvent(QPaintEvent *)
     const QSize fitted = m_picture.size().scaled(size(), Qt::KeepAspectRatio);
     const QRect target(QPoint((width() - fitted.width()) / 2, (height() - fitted.height()) / 2), fitted);
     QPainter painter(this);
-    painter.setRenderHint(QPainter::SmoothPixmapTransform);
-    painter.drawImage(target, m_picture);
+    m_shown.Draw(painter, target, m_picture);
 }

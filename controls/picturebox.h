@@ -4,6 +4,7 @@
 #include <QImage>
 
 #include "controls/graphiccontrol.h"
+#include "controls/shownpicture.h"
 
 // A picture loaded from the bytes of a picture file, drawn as large as fits
 // while keeping its proportions. The bytes are kept as they came, so that the
@@ -29,4 +30,5 @@ private:
     QByteArray m_data;
     mutable QImage m_picture;
     mutable bool m_decoded = true;
+    TShownPicture m_shown;
 };

@@ -2,7 +2,8 @@
 
 #include <QMouseEvent>
 #include <QPainter>
-#include <QPainterPath>
+#include <QPixmap>
+#include <QPixmapCache>
 
 #include <utility>
 
@@ -93,51 +94,85 @@ QSize TTabrow::sizeHint() const
 
 void TTabrow::paintEvent(QPaintEvent *event)
 {
+    // A floating row is painted on every page, and forms repeat the same row
+    // on many pages or several times on one: the drawn row is kept in Qt's
+    // pixmap cache under what it shows, so each look is drawn once.
+    const qreal ratio = devicePixelRatioF();
+    const QString key = CacheKey(ratio);
+    QPixmap row;
+    if (!QPixmapCache::find(key, &row)) {
+        row = QPixmap(size() * ratio);
+        row.setDevicePixelRatio(ratio);
+        QPainter rowPainter(&row);
+        PaintRow(rowPainter);
+        rowPainter.end();
+        QPixmapCache::insert(key, row);
+    }
     QPainter painter(this);
+    const QRect exposed = event->rect();
+    painter.drawPixmap(exposed, row, QRectF(exposed.topLeft() * ratio, exposed.size() * ratio));
+}
+
+QString TTabrow::CacheKey(qreal ratio) const
+{
+    QString key = QStringLiteral("TTabrow:%1x%2@%3:%4:%5:%6:%7:%8:%9:")
+                      .arg(width())
+                      .arg(height())
+                      .arg(ratio)
+                      .arg(m_tabIndex)
+                      .arg(m_backgroundColor)
+                      .arg(m_selectedColor)
+                      .arg(m_unselectedColor)
+                      .arg(FontColor(this, clWindowText))
+                      .arg(font().key());
+    // Each text after its length, so that no two lists of tabs give one key.
+    for (const QString &tab : m_tabs)
+        key += QString::number(tab.size()) + QLatin1Char(':') + tab;
+    return key;
+}
+
+void TTabrow::PaintRow(QPainter &painter) const
+{
     painter.fillRect(rect(), ColorToQColor(m_backgroundColor));
     const QList<QRect> rects = TabRects();
-    // Tabs past the row's end or outside the part to repaint are not drawn:
-    // a floating row is painted on every page, often many rows at once.
-    // The antialiased outline reaches half a pixel beyond a tab's rectangle.
-    const QRect exposed = event->rect().adjusted(-1, -1, 1, 1);
-    auto paintTab = [&](int i) {
-        if (rects.at(i).intersects(exposed))
-            PaintTab(painter, rects.at(i), i);
-    };
     painter.setFont(font());
+    painter.setRenderHint(QPainter::Antialiasing);
     for (int i = 0; i < rects.size(); ++i)
-        if (i != m_tabIndex)
-            paintTab(i);
+        if (i != m_tabIndex && rects.at(i).left() < width())
+            PaintTab(painter, rects.at(i), i);
     // The line runs over the tabs behind and under the selected one, which is
     // drawn last and so lies in front.
+    painter.setRenderHint(QPainter::Antialiasing, false);
     painter.setPen(ColorToQColor(clBtnShadow));
     painter.drawLine(0, 0, width() - 1, 0);
+    painter.setRenderHint(QPainter::Antialiasing);
     if (m_tabIndex >= 0 && m_tabIndex < rects.size())
-        paintTab(m_tabIndex);
+        PaintTab(painter, rects.at(m_tabIndex), m_tabIndex);
 }
 
 void TTabrow::PaintTab(QPainter &painter, const QRect &rect, int index) const
 {
-    painter.save();
-    painter.setRenderHint(QPainter::Antialiasing);
     const bool selected = index == m_tabIndex;
-    const QPointF topLeft(rect.left(), rect.top());
-    const QPointF bottomLeft(rect.left() + Slant, rect.bottom());
-    const QPointF bottomRight(rect.left() + rect.width() - Slant, rect.bottom());
-    const QPointF topRight(rect.left() + rect.width(), rect.top());
-
-    QPainterPath outline(topLeft);
-    outline.lineTo(bottomLeft);
-    outline.lineTo(bottomRight);
-    outline.lineTo(topRight);
-    painter.fillPath(outline, ColorToQColor(selected ? m_selectedColor : m_unselectedColor));
+    const QPointF outline[] = {
+        QPointF(rect.left(), rect.top()),
+        QPointF(rect.left() + Slant, rect.bottom()),
+        QPointF(rect.left() + rect.width() - Slant, rect.bottom()),
+        QPointF(rect.left() + rect.width(), rect.top()),
+    };
+    painter.setPen(Qt::NoPen);
+    painter.setBrush(ColorToQColor(selected ? m_selectedColor : m_unselectedColor));
+    painter.drawPolygon(outline, 4);
     // No edge along the top: the tabs hang from the row's top line, and the
-    // selected tab opens into what lies above it.
-    painter.strokePath(outline, QPen(ColorToQColor(clBtnShadow)));
+    // selected tab opens into what lies above it. A cosmetic pen draws the
+    // one-pixel edge without outlining it as a shape first.
+    QPen edge(ColorToQColor(clBtnShadow), 1);
+    edge.setCosmetic(true);
+    painter.setPen(edge);
+    painter.setBrush(Qt::NoBrush);
+    painter.drawPolyline(outline, 4);
 
     painter.setPen(ColorToQColor(FontColor(this, clWindowText)));
     painter.drawText(rect, Qt::AlignCenter | Qt::TextSingleLine, m_tabs.at(index));
-    painter.restore();
 }
 
 void TTabrow::mousePressEvent(QMouseEvent *event)

@@ -58,6 +58,8 @@ protected:
 
 private:
     QList<QRect> TabRects() const;
+    QString CacheKey(qreal ratio) const;
+    void PaintRow(QPainter &painter) const;
     void PaintTab(QPainter &painter, const QRect &rect, int index) const;
 
     QStringList m_tabs;

@@ -1,5 +1,7 @@
 #include "designer/app/designerresources.h"
 
+#include "base/imagedata.h"
+
 // Outside any namespace, as Q_INIT_RESOURCE requires.
 static void InitResource()
 {
@@ -15,8 +17,5 @@ void InitDesignerResources()
 QIcon DesignerIcon()
 {
     InitDesignerResources();
-    QIcon icon;
-    for (int size : { 16, 32, 48, 64, 128, 256 })
-        icon.addFile(QStringLiteral(":/vxdesign/vxdesign-%1.png").arg(size), QSize(size, size));
-    return icon;
+    return PngIcon(QStringLiteral(":/vxdesign/vxdesign-%1.png"), { 16, 32, 48, 64, 128, 256 });
 }

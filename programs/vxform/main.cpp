@@ -1,8 +1,8 @@
 #include <QGuiApplication>
-#include <QIcon>
 #include <QScreen>
 #include <QTimer>
 
+#include "base/imagedata.h"
 #include "base/quitafterpaint.h"
 #include "base/vxapplication.h"
 #include "core/vxframe.h"
@@ -34,10 +34,7 @@ int main(int argc, char **argv)
     // The name, not the display name: Qt would append a display name to the
     // title of every window and dialog.
     app.setApplicationName(QStringLiteral("Vx Form"));
-    QIcon icon;
-    for (int size : { 16, 32, 48, 64, 128, 256 })
-        icon.addFile(QStringLiteral(":/vxform/vxform-%1.png").arg(size), QSize(size, size));
-    app.setWindowIcon(icon);
+    app.setWindowIcon(PngIcon(QStringLiteral(":/vxform/vxform-%1.png"), { 16, 32, 48, 64, 128, 256 }));
     QStringList args = app.arguments().mid(1);
     const QString screenshot = TakeOption(args, QStringLiteral("--screenshot"));
     const QString page = TakeOption(args, QStringLiteral("--page"));
