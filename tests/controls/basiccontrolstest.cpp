@@ -204,6 +204,16 @@ TEST(PictureBoxTest, KeepsTheBytesAndDrawsTheFittedPicture)
     EXPECT_EQ(image.pixelColor(50, 10), QColor(Qt::white)) << "the proportions stay";
     EXPECT_EQ(image.pixelColor(2, 50), QColor(Qt::red));
 
+    // The drawn picture is kept ready at its size: a new picture or a new
+    // size must not show the one drawn before.
+    box->SetPictureData(FilledImageBytes({ 20, 10 }, Qt::blue, "PNG"));
+    EXPECT_EQ(surface.Image().pixelColor(50, 50), QColor(Qt::blue));
+    box->resize(50, 100);
+    const QImage resized = surface.Image();
+    EXPECT_EQ(resized.pixelColor(25, 50), QColor(Qt::blue));
+    EXPECT_EQ(resized.pixelColor(25, 30), QColor(Qt::white)) << "25 high, centred";
+    EXPECT_EQ(resized.pixelColor(75, 50), QColor(Qt::white)) << "and no wider than the box";
+
     box->SetPictureData(QByteArray());
     EXPECT_TRUE(box->Picture().isNull());
     EXPECT_EQ(surface.Image().pixelColor(50, 50), QColor(Qt::white));

@@ -41,6 +41,39 @@ TEST_F(TabrowTest, PaintsTabsInTheirColoursOverTheBackground)
     EXPECT_EQ(image.pixelColor(395, 10), ColorToQColor(0x0000C000));
 }
 
+// Rows are drawn once per look and kept: whatever changes the look must
+// show at once, in this row and not in another row that looked the same.
+TEST_F(TabrowTest, EachChangeOfTheLookIsPaintedAnew)
+{
+    row.SetSelectedColor(0x0000FFFF);
+    row.SetUnselectedColor(0x00FFFF00);
+    TTabrow twin;
+    twin.SetTabs(row.Tabs());
+    twin.SetSelectedColor(0x0000FFFF);
+    twin.SetUnselectedColor(0x00FFFF00);
+    twin.show();
+    const auto colourOfTab = [](TTabrow &of, int tab) {
+        return of.grab().toImage().pixelColor(of.TabRect(tab).center().x(), 2);
+    };
+    row.SetTabIndex(0);
+    twin.SetTabIndex(0);
+    EXPECT_EQ(colourOfTab(row, 0), ColorToQColor(0x0000FFFF));
+    EXPECT_EQ(colourOfTab(twin, 0), ColorToQColor(0x0000FFFF));
+
+    row.SetTabIndex(2);
+    EXPECT_EQ(colourOfTab(row, 0), ColorToQColor(0x00FFFF00));
+    EXPECT_EQ(colourOfTab(row, 2), ColorToQColor(0x0000FFFF));
+    EXPECT_EQ(colourOfTab(twin, 0), ColorToQColor(0x0000FFFF)) << "the twin keeps its own selection";
+
+    row.SetUnselectedColor(0x00FF00FF);
+    EXPECT_EQ(colourOfTab(row, 0), ColorToQColor(0x00FF00FF));
+    row.SetTabs({ "A much longer first tab", "Two", "Three" });
+    EXPECT_EQ(colourOfTab(row, 1), ColorToQColor(0x00FF00FF)) << "the second tab moved right";
+    EXPECT_EQ(colourOfTab(row, 2), ColorToQColor(0x0000FFFF));
+    row.SetBackgroundColor(0x0000C000);
+    EXPECT_EQ(row.grab().toImage().pixelColor(395, 10), ColorToQColor(0x0000C000));
+}
+
 TEST_F(TabrowTest, ChoosingATabReportsItAfterTheSelectionMoved)
 {
     for (int i = 0; i < 3; ++i)
