@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QBuffer>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
 #include <QProcess>
@@ -354,37 +355,91 @@ void RegisterBinaryFigures(TFixture &f)
     }));
 }
 
+// A program launched with its options until its window has painted once.
+struct TLaunch
+{
+    std::string name;
+    QString program;
+    QStringList options;
+};
+
+// Wall time of one launch in seconds, or a negative time when the program
+// did not paint and quit.
+double LaunchSeconds(const TLaunch &launch)
+{
+    QElapsedTimer timer;
+    timer.start();
+    QProcess child;
+    child.start(launch.program, QStringList{ QStringLiteral("--quit-after-paint") } + launch.options);
+    if (!child.waitForFinished(60000) || child.exitCode() != 0)
+        return -1;
+    return double(timer.nsecsElapsed()) / 1e9;
+}
+
 // A benchmark that launches Program until its window has painted once.
 std::function<void(State &)> Launch(const QString &program, const QStringList &options = {})
 {
-    return [program, options](State &state) {
-        for (auto _ : state) {
-            QProcess child;
-            child.start(program, QStringList{ QStringLiteral("--quit-after-paint") } + options);
-            if (!child.waitForFinished(60000) || child.exitCode() != 0)
+    return [launch = TLaunch{ std::string(), program, options }](State &state) {
+        for (auto _ : state)
+            if (LaunchSeconds(launch) < 0)
                 state.SkipWithError("the program did not paint and quit");
-        }
     };
 }
 
-// start-up: a program's launch until its window has painted once.
-void RegisterStartupFigures(const TPrograms &programs)
+// The launch figures take turns, round after round, each round in another
+// order: a drift of the machine in the meantime (other work, the
+// processor's clock) then falls on every program alike, where running all
+// launches of one program before those of the other measured the drift
+// too. Each program's time is its median; one launch each before warms the
+// file cache. Prints what the children of RunGroup print.
+int RunLaunchGroup(const std::vector<TLaunch> &launches, int rounds)
 {
-    Timed(benchmark::RegisterBenchmark("startup/vxform", Launch(programs.vxform)), 5, 10);
-    // Both windows draw text, so both load the system's fonts.
-    Timed(benchmark::RegisterBenchmark("startup/minimal-text",
-                                       Launch(programs.minimal, { QStringLiteral("--with-text") })),
-          5, 10);
-    // Not a figure: an empty window, which loads no fonts at all.
-    Timed(benchmark::RegisterBenchmark("startup/minimal", Launch(programs.minimal)), 5, 10);
+    std::vector<std::vector<double>> times(launches.size());
+    for (const TLaunch &launch : launches)
+        if (LaunchSeconds(launch) < 0) {
+            std::fprintf(stderr, "%s did not paint and quit\n", launch.name.c_str());
+            return 1;
+        }
+    for (int round = 0; round < rounds; ++round)
+        for (std::size_t k = 0; k < launches.size(); ++k) {
+            const std::size_t which = (k + std::size_t(round)) % launches.size();
+            const double seconds = LaunchSeconds(launches[which]);
+            if (seconds < 0) {
+                std::fprintf(stderr, "%s did not paint and quit\n", launches[which].name.c_str());
+                return 1;
+            }
+            times[which].push_back(seconds);
+        }
+    for (std::size_t k = 0; k < launches.size(); ++k) {
+        std::vector<double> &run = times[k];
+        std::sort(run.begin(), run.end());
+        const double median = run[run.size() / 2];
+        std::printf("%-28s median %8.1f ms   least %8.1f ms   most %8.1f ms   %d launches\n", launches[k].name.c_str(),
+                    median * 1e3, run.front() * 1e3, run.back() * 1e3, rounds);
+        std::fflush(stdout);
+        std::printf("%s %s %.9g\n", TimeTag, launches[k].name.c_str(), median);
+    }
+    return 0;
+}
+
+// start-up: a program's launch until its window has painted once. Both
+// windows of the figure draw text, so both load the system's fonts; the
+// empty window, which loads none, is not a figure.
+int RunStartupGroup(const TPrograms &programs)
+{
+    return RunLaunchGroup({ { "startup/vxform", programs.vxform, {} },
+                            { "startup/minimal-text", programs.minimal, { QStringLiteral("--with-text") } },
+                            { "startup/minimal", programs.minimal, {} } },
+                          50);
 }
 
 // first frame: what the user waits for, the whole process from launch to the
 // large form painted, against Qt's UI loader showing the same widgets.
-void RegisterFirstFrameFigures(const TPrograms &programs)
+int RunFirstFrameGroup(const TPrograms &programs)
 {
-    Timed(benchmark::RegisterBenchmark("firstframe/vxform", Launch(programs.vxform, { programs.vxfName })), 5, 3);
-    Timed(benchmark::RegisterBenchmark("firstframe/quiloader", Launch(programs.uiWindow, { programs.uiName })), 5, 3);
+    return RunLaunchGroup({ { "firstframe/vxform", programs.vxform, { programs.vxfName } },
+                            { "firstframe/quiloader", programs.uiWindow, { programs.uiName } } },
+                          15);
 }
 
 // export: "vxtool export --csv" of the sample's replies against reading the
@@ -591,8 +646,6 @@ void RegisterFigures(TFixture &f, const TPrograms &programs)
     RegisterHtmlFigures(f, programs);
     RegisterSaveFigures(f);
     RegisterBinaryFigures(f);
-    RegisterStartupFigures(programs);
-    RegisterFirstFrameFigures(programs);
     RegisterExportFigures();
     RegisterDesignFigures(f.compressed, f.ui);
 }
@@ -685,6 +738,11 @@ bool WriteForms(const TFixture &f, const QString &vxfName, const QString &uiName
 // Child mode: the group's benchmarks alone, their times for the parent.
 int RunGroup(TFixture &f, const TPrograms &programs, const QString &group, int argc, char **argv)
 {
+    // The launch figures fork this process: it should not hold a loaded form.
+    if (group == QLatin1String("startup") || group == QLatin1String("firstframe")) {
+        f.loaded.reset();
+        return group == QLatin1String("startup") ? RunStartupGroup(programs) : RunFirstFrameGroup(programs);
+    }
     TCapturingReporter reporter;
     RegisterFigures(f, programs);
     std::vector<char *> childArgs(argv, argv + argc);
