@@ -111,20 +111,31 @@ void SetComponentName(QObject *component, const QString &name)
     component->setObjectName(name);
 }
 
+size_t qHash(const TNameSet::TKey &key, size_t seed)
+{
+    size_t hash = 14695981039346656037ULL; // FNV-1a over the folded letters
+    for (const QChar c : key.name) {
+        const char16_t unit = c.unicode();
+        const char16_t folded =
+            unit < 128 ? (unit >= u'A' && unit <= u'Z' ? char16_t(unit + 32) : unit) : c.toCaseFolded().unicode();
+        hash = (hash ^ folded) * 1099511628211ULL;
+    }
+    return hash ^ seed;
+}
+
 TComponentNamer::TComponentNamer(const QObject *owner)
 {
     for (const QObject *component : OwnedComponents(owner))
-        if (!component->objectName().isEmpty())
-            m_taken.insert(component->objectName().toLower());
+        if (QString name = component->objectName(); !name.isEmpty())
+            m_taken.Insert(name);
 }
 
 void TComponentNamer::Name(QObject *component, const QString &name)
 {
     CheckIdent(name);
-    const QString key = name.toLower();
-    if (m_taken.contains(key))
+    if (m_taken.Contains(name))
         NameTaken(name);
-    m_taken.insert(key);
+    m_taken.Insert(name);
     component->setObjectName(name);
 }
 
@@ -146,10 +157,16 @@ QString TUniqueNamer::Unique(const QString &className)
     int &number = m_next[base.toLower()];
     number = std::max(number, 1);
     // All numbers below the last one given out are taken: the search goes on
-    // from there, and on past any count, so a name is never given twice.
-    while (Taken(base + QString::number(number)))
+    // from there, and on past any count, so a name is never given twice. One
+    // text holds each name tried, its number written over the last one's.
+    QString name = base;
+    const auto tryNumber = [&name, &base](int n) {
+        name.truncate(base.size());
+        name += QString::number(n);
+    };
+    for (tryNumber(number); Taken(name); tryNumber(number))
         ++number;
-    const QString name = base + QString::number(number++);
+    ++number;
     Take(name);
     return name;
 }

@@ -22,23 +22,45 @@ bool IsValidIdent(const QString &name);
 // components; otherwise EVxError is thrown and the name stays.
 void SetComponentName(QObject *component, const QString &name);
 
+// Component names as the class library compares them, without regard to
+// case. The names are kept as given and hashed and compared folded, so that
+// neither filling the set nor looking a name up makes a lower-case copy:
+// naming walks every name of a form.
+class TNameSet
+{
+public:
+    bool Contains(const QString &name) const { return m_names.contains(TKey{ name }); }
+    void Insert(const QString &name) { m_names.insert(TKey{ name }); }
+    qsizetype Size() const { return m_names.size(); }
+
+    struct TKey
+    {
+        QString name;
+        bool operator==(const TKey &other) const { return name.compare(other.name, Qt::CaseInsensitive) == 0; }
+    };
+
+private:
+    QSet<TKey> m_names;
+};
+
+size_t qHash(const TNameSet::TKey &key, size_t seed = 0);
+
 // Gives many new components of one owner names after their classes, as a
 // paste does: each class's numbers are searched on from where the last
 // search for it ended, the names in use known from the start.
 class TUniqueNamer
 {
 public:
-    // Taken holds the names in use, in lower case.
-    explicit TUniqueNamer(QSet<QString> taken) : m_taken(std::move(taken)) { }
+    explicit TUniqueNamer(TNameSet taken) : m_taken(std::move(taken)) { }
 
-    bool Taken(const QString &name) const { return m_taken.contains(name.toLower()); }
+    bool Taken(const QString &name) const { return m_taken.Contains(name); }
     // Marks Name as in use.
-    void Take(const QString &name) { m_taken.insert(name.toLower()); }
+    void Take(const QString &name) { m_taken.Insert(name); }
     // The first free name of ClassName's base followed by a number from 1, now taken.
     QString Unique(const QString &className);
 
 private:
-    QSet<QString> m_taken;
+    TNameSet m_taken;
     QHash<QString, int> m_next; // per base, the first number that may be free
 };
 
@@ -53,7 +75,7 @@ public:
     void Name(QObject *component, const QString &name);
 
 private:
-    QSet<QString> m_taken;
+    TNameSet m_taken;
 };
 
 class TComponentQuery

@@ -13,6 +13,7 @@
 
 #include "controls/simplecontrol.h"
 #include "controls/winpages.h"
+#include "core/elementregistry.h"
 #include "core/vxframe.h"
 #include "core/xmllink.h"
 #include "designer/surface/designclipboard.h"
@@ -189,6 +190,29 @@ void RegisterDesignFigures(const QByteArray &compressed, const QByteArray &ui)
             state.ResumeTiming();
         }
         state.counters["elements"] = original.size();
+    }));
+    // Not a figure: only making the same elements through the registry and
+    // showing them on the page, which every paste must do at the least.
+    Timed(benchmark::RegisterBenchmark("design/make", [compressed](State &state) {
+        TDesignedForm form(compressed);
+        QStringList classes;
+        for (TXMLLink *link : form.frame->Links())
+            if (link->Element()->parentWidget() == form.frame->ActivePage())
+                classes.append(QString::fromLatin1(link->Element()->metaObject()->className()));
+        const TElementRegistry &registry = TElementRegistry::Instance();
+        for (auto _ : state) {
+            QList<QWidget *> made;
+            for (const QString &className : std::as_const(classes)) {
+                QWidget *element = registry.Create(className, form.frame);
+                element->setParent(form.frame->ActivePage());
+                element->show();
+                made.append(element);
+            }
+            state.PauseTiming();
+            qDeleteAll(made);
+            QCoreApplication::sendPostedEvents();
+            state.ResumeTiming();
+        }
     }));
     Timed(benchmark::RegisterBenchmark("design/pagesave", [compressed](State &state) {
         TDesignedForm form(compressed);

@@ -841,7 +841,9 @@ int ReportFigures(std::map<std::string, double> &seconds, const TFixture &f, con
               + QStringLiteral(" (a key step of 500 elements against moving 500 widgets)") },
         { "copy", ratio("design/copypaste", "design/pagesave"), 1.5,
           times("design/copypaste", "design/pagesave")
-              + QStringLiteral(" (copy and paste of a page's elements against writing them)") },
+              + QStringLiteral(" (copy and paste of a page's elements against writing them; making the "
+                               "elements alone: %1 ms)")
+                    .arg(seconds["design/make"] * 1e3, 0, 'f', 1) },
         { "undo", ratio("design/undo", "design/step"), 1.5,
           times("design/undo", "design/step") + QStringLiteral(" (undo of that step against the step)") },
         { "framemem", wholeUi > 0 && wholeVx > 0 ? double(wholeVx) / double(wholeUi) : 0.0, 1.0,

@@ -24,18 +24,18 @@ struct TPasted
 // The names of the frame's components: its elements, wherever they stand,
 // and its own parts. The pages hold nothing else of the frame's, so the
 // thousands of widgets inside its elements need not be looked at.
-QSet<QString> TakenNames(const TVxFrame &frame)
+TNameSet TakenNames(const TVxFrame &frame)
 {
-    QSet<QString> taken;
+    TNameSet taken;
     for (const TXMLLink *link : frame.Links())
-        taken.insert(link->Element()->objectName().toLower());
+        taken.Insert(link->Element()->objectName());
     for (QObject *child : frame.children()) {
         if (ComponentOwner(child) == &frame)
-            taken.insert(child->objectName().toLower());
+            taken.Insert(child->objectName());
         if (child != frame.Pages)
             for (const QObject *component : child->findChildren<QObject *>())
                 if (ComponentOwner(component) == &frame)
-                    taken.insert(component->objectName().toLower());
+                    taken.Insert(component->objectName());
     }
     return taken;
 }

@@ -10,10 +10,10 @@
 TFastFrame::TFastFrame(QWidget *parent, THookList *hookList) : QWidget(parent), HookList(hookList)
 {
     setObjectName(QString());
-    setAutoFillBackground(true);
-    QPalette colors = palette();
-    colors.setColor(QPalette::Window, ColorToQColor(clSilver));
-    setPalette(colors);
+    // The ring is painted whole, so nothing behind it need be: a paste
+    // selects hundreds of elements at once, and a palette of its own per
+    // frame cost more than the rest of the frame.
+    setAttribute(Qt::WA_OpaquePaintEvent);
     setFocusPolicy(Qt::NoFocus);
     setMouseTracking(true);
     resize(30, 30);
@@ -32,9 +32,10 @@ void TFastFrame::PlaceAround(const QRect &bounds)
 
 void TFastFrame::paintEvent(QPaintEvent *)
 {
+    QPainter painter(this);
+    painter.fillRect(rect(), ColorToQColor(clSilver));
     if (NoHandles)
         return;
-    QPainter painter(this);
     const int s = Ring;
     const int w = width();
     const int h = height();

@@ -106,6 +106,40 @@ TEST(ComponentQuery, UniqueNameSkipsTakenNumbers)
     EXPECT_EQ(TComponentQuery::UniqueName("TLabel", &form), "Label102");
 }
 
+// Many names given in a row, as a paste and a load give them: case never
+// tells two names apart, and each class's search goes on where it ended.
+TEST(ComponentQuery, NamersTellNamesApartWithoutRegardToCase)
+{
+    TNameSet taken;
+    for (const char *name : { "Label1", "LABEL2", "label4", "Edit1", "Straße" })
+        taken.Insert(name);
+    for (const auto &[name, contained] : QList<std::pair<QString, bool>>{ { "label1", true },
+                                                                          { "Label2", true },
+                                                                          { "LaBeL4", true },
+                                                                          { "Label3", false },
+                                                                          { "Label", false },
+                                                                          { "Label10", false },
+                                                                          { "STRASSE", false },
+                                                                          { "STRAßE", true } })
+        EXPECT_EQ(taken.Contains(name), contained) << name.toStdString();
+
+    TUniqueNamer namer(taken);
+    EXPECT_EQ(namer.Unique("TLabel"), "Label3");
+    EXPECT_EQ(namer.Unique("TLabel"), "Label5");
+    EXPECT_EQ(namer.Unique("TEdit"), "Edit2");
+    namer.Take("label6");
+    EXPECT_EQ(namer.Unique("TLABEL"), "LABEL7") << "one search per class, whatever the case";
+
+    QObject form;
+    Make(&form, "Edit1");
+    TComponentNamer loader(&form);
+    QObject second;
+    EXPECT_THROW(loader.Name(&second, "EDIT1"), EVxError);
+    loader.Name(&second, "Edit2");
+    QObject third;
+    EXPECT_THROW(loader.Name(&third, "edit2"), EVxError) << "a name given in the row is taken too";
+}
+
 TEST(ComponentQuery, FindByClassNameSearchesOwnedComponentsOnly)
 {
     QObject form;
