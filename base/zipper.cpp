@@ -83,12 +83,20 @@ struct TZipBlock
 
 } // namespace
 
-struct TZipWriter::TState
+// One part of the text: what is not yet cut into blocks, and the blocks.
+struct TZipPart
 {
     QByteArray pending;
-    QByteArray window; // the end of the text already handed to blocks
-    qsizetype total = 0;
+    QByteArray window; // the end of the part's text already handed to blocks
     std::vector<std::unique_ptr<TZipBlock>> blocks;
+
+    bool Empty() const { return pending.isEmpty() && blocks.empty(); }
+};
+
+struct TZipWriter::TState
+{
+    std::vector<TZipPart> parts;
+    bool started = false;
 
     std::mutex mutex;
     std::condition_variable wake;
@@ -115,19 +123,19 @@ struct TZipWriter::TState
         }
     }
 
-    void Dispatch(const QByteArray &text, bool last)
+    void Dispatch(TZipPart &part, const QByteArray &text, bool last)
     {
         auto block = std::make_unique<TZipBlock>();
-        block->dictionary = window.size();
+        block->dictionary = part.window.size();
         block->length = text.size();
-        block->input.reserve(window.size() + text.size());
-        block->input.append(window).append(text);
+        block->input.reserve(part.window.size() + text.size());
+        block->input.append(part.window).append(text);
         block->last = last;
-        window = text.right(Window);
-        total += text.size();
+        part.window = text.right(Window);
         TZipBlock *raw = block.get();
-        blocks.push_back(std::move(block));
-        if (blocks.size() == 1) {
+        part.blocks.push_back(std::move(block));
+        if (!started) {
+            started = true;
             const int count = QThread::idealThreadCount() - 1;
             for (int i = 0; i < count; ++i)
                 helpers.emplace_back([this] { Work(true); });
@@ -143,6 +151,20 @@ struct TZipWriter::TState
         wake.notify_one();
     }
 
+    // The rest of a part: deflated while nothing else is left to do, so cut
+    // in two it keeps two cores busy instead of one. The cut depends on the
+    // size alone.
+    void DispatchRest(TZipPart &part, bool last)
+    {
+        QByteArray rest = std::exchange(part.pending, QByteArray());
+        if (rest.size() > 2 * Window) {
+            const qsizetype half = rest.size() / 2;
+            Dispatch(part, rest.left(half), false);
+            rest.remove(0, half);
+        }
+        Dispatch(part, rest, last);
+    }
+
     void Close()
     {
         {
@@ -156,60 +178,70 @@ struct TZipWriter::TState
     }
 };
 
-TZipWriter::TZipWriter() : d(std::make_unique<TState>()) { }
+TZipWriter::TZipWriter(int parts) : d(std::make_unique<TState>())
+{
+    d->parts.resize(std::size_t(std::max(parts, 1)));
+}
 
 TZipWriter::~TZipWriter()
 {
     d->Close();
 }
 
-void TZipWriter::Append(QByteArrayView bytes)
+void TZipWriter::Append(QByteArrayView bytes, int part)
 {
+    TZipPart &into = d->parts.at(std::size_t(part));
     // A block is cut only when more text follows it, so the last block is
     // known to be last.
     qsizetype at = 0;
-    while (d->pending.size() + (bytes.size() - at) > BlockSize) {
-        const qsizetype take = BlockSize - d->pending.size();
-        d->pending.append(bytes.constData() + at, take);
+    while (into.pending.size() + (bytes.size() - at) > BlockSize) {
+        const qsizetype take = BlockSize - into.pending.size();
+        into.pending.append(bytes.constData() + at, take);
         at += take;
-        d->Dispatch(std::exchange(d->pending, QByteArray()), false);
+        d->Dispatch(into, std::exchange(into.pending, QByteArray()), false);
     }
-    d->pending.append(bytes.constData() + at, bytes.size() - at);
+    into.pending.append(bytes.constData() + at, bytes.size() - at);
 }
 
 QByteArray TZipWriter::Finish()
 {
-    if (d->blocks.empty())
-        return CompressWhole(std::exchange(d->pending, QByteArray()));
-    // The rest is deflated while nothing else is left to do: cut in two, it
-    // keeps two cores busy instead of one. The cut depends on the size alone.
-    QByteArray rest = std::exchange(d->pending, QByteArray());
-    if (rest.size() > 2 * Window) {
-        const qsizetype half = rest.size() / 2;
-        d->Dispatch(rest.left(half), false);
-        rest.remove(0, half);
+    std::vector<TZipPart *> filled;
+    for (TZipPart &part : d->parts)
+        if (!part.Empty())
+            filled.push_back(&part);
+    // Text that made no block yet is deflated in one go, exactly as compress2
+    // would, whatever parts it came in.
+    if (std::all_of(filled.cbegin(), filled.cend(), [](const TZipPart *part) { return part->blocks.empty(); })) {
+        QByteArray whole;
+        for (TZipPart *part : filled)
+            whole += std::exchange(part->pending, QByteArray());
+        return CompressWhole(whole);
     }
-    d->Dispatch(rest, true);
+    for (TZipPart *part : filled)
+        d->DispatchRest(*part, part == filled.back());
     d->Work(false); // this thread helps with what is left
     d->Close();
 
     qsizetype size = 2 + 4;
-    for (const auto &block : d->blocks) {
-        if (!block->ok)
-            return QByteArray();
-        size += block->output.size();
-    }
+    for (const TZipPart *part : filled)
+        for (const auto &block : part->blocks) {
+            if (!block->ok)
+                return QByteArray();
+            size += block->output.size();
+        }
     QByteArray output;
     output.reserve(size);
     output.append(char(0x78)).append(char(0xDA)); // deflate, 32 KB window, best compression
     uLong adler = adler32(0L, Z_NULL, 0);
-    for (const auto &block : d->blocks) {
-        output.append(block->output);
-        adler = adler32_combine(adler, block->adler, z_off_t(block->length));
-    }
+    for (const TZipPart *part : filled)
+        for (const auto &block : part->blocks) {
+            output.append(block->output);
+            adler = adler32_combine(adler, block->adler, z_off_t(block->length));
+        }
     for (int shift = 24; shift >= 0; shift -= 8)
         output.append(char((adler >> shift) & 0xFF));
-    d->blocks.clear();
+    for (TZipPart *part : filled)
+        part->blocks.clear();
     return output;
 }
 

@@ -32,17 +32,23 @@ public:
 // TZipper::Compress makes of all of it at once. Whole blocks are deflated on
 // the other cores as soon as they are complete, while the caller goes on
 // producing the rest.
+//
+// The text may come in parts that are handed over in any order: part 1 may be
+// written while part 0 is still growing. The stream holds the parts one after
+// the other. Once any part is longer than a block, each part starts a new
+// block that refers to nothing before it; until then all of the text is
+// deflated as one. Either way the bytes depend on the text alone.
 class TZipWriter
 {
 public:
-    TZipWriter();
+    explicit TZipWriter(int parts = 1);
     ~TZipWriter();
     TZipWriter(const TZipWriter &) = delete;
     TZipWriter &operator=(const TZipWriter &) = delete;
 
-    void Append(QByteArrayView bytes);
-    // The zlib stream of all that was appended, empty if compressing failed.
-    // The writer is spent afterwards.
+    void Append(QByteArrayView bytes, int part = 0);
+    // The zlib stream of all that was appended, part after part; empty if
+    // compressing failed. The writer is spent afterwards.
     QByteArray Finish();
 
 private:

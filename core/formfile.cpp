@@ -333,11 +333,85 @@ QByteArray TFormFile::Serialise(TXmlDocument &document, TFormFileFlags flags, qs
         return document.SaveTextList();
     if (flags & ffPlain)
         return document.SaveReadable();
-    QByteArray bytes = document.SaveCompact();
-    textSize = bytes.size();
-    if (textSize <= m_frame.MaxFormSize())
-        TZipper::Compress(bytes);
-    return bytes;
+    return Compress(document, textSize);
+}
+
+namespace {
+
+// The compact text of a form goes to compression in two parts: up to the end
+// of the GUI block, and what follows it, the reply. The reply repeats itself
+// more than anything else in a form, which makes it the slowest text to
+// deflate at the best compression; as a part of its own it can be deflated
+// on the other cores while the pages are still being written.
+class TFormTextParts
+{
+public:
+    explicit TFormTextParts(qsizetype maxFormSize) : m_maxFormSize(maxFormSize), m_head(Sink(0)), m_tail(Sink(1)) { }
+
+    // Declaration, root start and the root's children before the GUI block.
+    void WriteHead(const TXmlNode &root, const TXmlNode &gui)
+    {
+        m_head.Declaration();
+        m_head.Begin(root);
+        for (const TXmlNode &child : root.Children()) {
+            if (child == gui)
+                break;
+            m_head.Element(child);
+        }
+    }
+    // The root's children after the GUI block and the root's end.
+    void WriteTail(const TXmlNode &root, const TXmlNode &gui)
+    {
+        bool past = false; // without a GUI block the head holds every child
+        for (const TXmlNode &child : root.Children()) {
+            if (past)
+                m_tail.Element(child);
+            past = past || child == gui;
+        }
+        m_tail.End(root);
+        m_tail.Flush();
+    }
+    TCompactWriter &Head() { return m_head; }
+
+    // The compressed bytes; TextSize tells the length of the text.
+    QByteArray Finish(qsizetype &textSize)
+    {
+        m_head.Flush();
+        m_tail.Flush();
+        textSize = m_textSize;
+        return m_zip.Finish();
+    }
+
+private:
+    TCompactWriter::TSink Sink(int part)
+    {
+        return [this, part](QByteArrayView piece) {
+            m_textSize += piece.size();
+            // Past the limit the save is refused: compressing more is wasted.
+            if (m_textSize <= m_maxFormSize)
+                m_zip.Append(piece, part);
+        };
+    }
+
+    qsizetype m_maxFormSize;
+    qsizetype m_textSize = 0;
+    TZipWriter m_zip{ 2 };
+    TCompactWriter m_head;
+    TCompactWriter m_tail;
+};
+
+} // namespace
+
+QByteArray TFormFile::Compress(const TXmlDocument &document, qsizetype &textSize) const
+{
+    const TXmlNode root = document.Root();
+    const TXmlNode gui = root.Find("GUI");
+    TFormTextParts parts(m_frame.MaxFormSize());
+    parts.WriteHead(root, gui);
+    if (!gui.IsNull())
+        parts.Head().Element(gui);
+    parts.WriteTail(root, gui);
+    return parts.Finish(textSize);
 }
 
 bool TFormFile::WriteCompressedInStages(TXmlDocument &document, TXmlNameIndex &index, TFormFileFlags flags,
@@ -345,11 +419,11 @@ bool TFormFile::WriteCompressedInStages(TXmlDocument &document, TXmlNameIndex &i
 {
     // Each element writes its layout under its page and its values under the
     // reply, and a handler adding to the document afterwards is ruled out: so
-    // the text of the information and of each page can be handed to
-    // compression, which runs on the other cores, as soon as the page's
-    // elements are written, and the reply follows. The order of the elements
-    // within each part is the links' order, so the bytes are those of writing
-    // all links first and the whole document then.
+    // the reply's text can be handed to compression first, and each page's
+    // text as soon as the page's elements are written, while compression runs
+    // on the other cores. The order of the elements within each part is the
+    // links' order, so the bytes are those of writing all links first and the
+    // whole document then.
     const QList<TXMLLink *> &links = m_frame.Links();
     QHash<const QWidget *, QList<qsizetype>> linksOnPage;
     for (qsizetype i = 0; i < links.size(); ++i) {
@@ -359,42 +433,34 @@ bool TFormFile::WriteCompressedInStages(TXmlDocument &document, TXmlNameIndex &i
         linksOnPage[parent].append(i);
     }
 
-    TZipWriter zip;
-    textSize = 0;
-    const qsizetype maxFormSize = m_frame.MaxFormSize();
-    TCompactWriter xml([maxFormSize, &zip, &textSize](QByteArrayView piece) {
-        textSize += piece.size();
-        // Past the limit the save is refused: compressing more is wasted.
-        if (textSize <= maxFormSize)
-            zip.Append(piece);
-    });
     const TXmlNode root = document.Root();
     const TXmlNode gui = root.Find("GUI");
     const TXmlNode pages = gui.Find("Pages");
+    TFormTextParts parts(m_frame.MaxFormSize());
+
     // Each name is read once for both passes: reading it is not cheap.
     QList<QString> names(links.size());
-    const auto writeLayout = [&](const QList<qsizetype> &which) {
-        for (const qsizetype i : which) {
-            TXMLLink *link = links[i];
-            link->WriteFlags = flags & ~ffValues;
-            names[i] = link->Element()->objectName();
-            link->Locate(document, index, false, names[i]);
-            link->WriteXml();
-        }
-    };
-
-    xml.Declaration();
-    xml.Begin(root);
-    for (const TXmlNode &child : root.Children()) {
-        if (child == gui)
-            break;
-        xml.Element(child);
+    for (qsizetype i = 0; i < links.size(); ++i) {
+        TXMLLink *link = links[i];
+        link->WriteFlags = flags & ~ffLayout;
+        names[i] = link->Element()->objectName();
+        link->Locate(document, index, false, names[i]);
+        link->WriteXml();
     }
+    parts.WriteTail(root, gui);
+
+    parts.WriteHead(root, gui);
+    TCompactWriter &xml = parts.Head();
     xml.Begin(gui);
     if (m_frame.PageCount() > 0) {
         xml.Begin(pages);
         for (int i = 0; i < m_frame.PageCount(); ++i) {
-            writeLayout(linksOnPage.value(m_frame.Page(i)));
+            for (const qsizetype at : linksOnPage.value(m_frame.Page(i))) {
+                TXMLLink *link = links[at];
+                link->WriteFlags = flags & ~ffValues;
+                link->Locate(document, index, false, names[at]);
+                link->WriteXml();
+            }
             xml.Element(index.FindOrCreateNamedAs(pages, m_frame.Page(i)));
         }
         xml.End(pages);
@@ -402,23 +468,9 @@ bool TFormFile::WriteCompressedInStages(TXmlDocument &document, TXmlNameIndex &i
         xml.Element(pages); // no pages, so no elements either
     }
     xml.End(gui);
-
-    for (qsizetype i = 0; i < links.size(); ++i) {
-        TXMLLink *link = links[i];
-        link->WriteFlags = flags & ~ffLayout;
-        link->Locate(document, index, false, names[i]);
-        link->WriteXml();
+    for (TXMLLink *link : links)
         link->WriteFlags = flags;
-    }
-    bool past = false;
-    for (const TXmlNode &child : root.Children()) {
-        if (past)
-            xml.Element(child);
-        past = past || child == gui;
-    }
-    xml.End(root);
-    xml.Flush();
-    bytes = zip.Finish();
+    bytes = parts.Finish(textSize);
     return true;
 }
 

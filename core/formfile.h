@@ -58,6 +58,9 @@ private:
     // compressed as it goes: true, the zlib stream (empty if compressing
     // failed or the text went past the size limit) and the size of the text,
     // or false, having written nothing, when an element is off the pages.
+    // The document's compact text, compressed as every compressed save
+    // compresses it; TextSize tells the text's length.
+    QByteArray Compress(const TXmlDocument &document, qsizetype &textSize) const;
     bool WriteCompressedInStages(TXmlDocument &document, TXmlNameIndex &index, TFormFileFlags flags, QByteArray &bytes,
                                  qsizetype &textSize);
     void WriteBytes(QIODevice &stream, const QByteArray &bytes, TFormFileFlags flags, qsizetype textSize) const;

@@ -126,6 +126,44 @@ TEST(Zipper, WriterMakesTheSameBytesFromPieces)
     }
 }
 
+// Parts may be handed over in any order and interleaved; the stream holds
+// them in part order, the same bytes every time, and text too short for a
+// block is deflated as compress2 deflates it all at once.
+TEST(Zipper, WriterJoinsPartsInTheirOrder)
+{
+    QByteArray text;
+    for (int i = 0; text.size() < 400 * 1024; ++i)
+        text += "<Reply" + QByteArray::number(i % 50) + "><Value>" + QByteArray::number(i) + "</Value></Reply"
+            + QByteArray::number(i % 50) + ">";
+    struct TCase
+    {
+        qsizetype head, tail;
+    };
+    for (const TCase &c :
+         { TCase{ 0, 0 }, TCase{ 500, 0 }, TCase{ 0, 500 }, TCase{ 1000, 2000 }, TCase{ 100 * 1024, 60 * 1024 },
+           TCase{ 300 * 1024, 10 }, TCase{ 20, 300 * 1024 }, TCase{ 200 * 1024, 200 * 1024 } }) {
+        SCOPED_TRACE(std::to_string(c.head) + " then " + std::to_string(c.tail));
+        const QByteArray head = text.left(c.head);
+        const QByteArray tail = text.mid(text.size() - c.tail);
+        const auto write = [&head, &tail] {
+            TZipWriter writer(2);
+            // The tail first, then both by turns in pieces of 4093 bytes.
+            writer.Append(tail.left(4093), 1);
+            for (qsizetype at = 0; at < std::max(head.size(), tail.size()); at += 4093) {
+                writer.Append(head.mid(at, 4093), 0);
+                writer.Append(tail.mid(at + 4093, 4093), 1);
+            }
+            return writer.Finish();
+        };
+        const QByteArray packed = write();
+        EXPECT_EQ(Uncompressed(packed, head.size() + tail.size() + 1), head + tail);
+        EXPECT_EQ(write(), packed) << "the same bytes every time";
+        if (head.size() + tail.size() < 128 * 1024) {
+            EXPECT_EQ(packed, Compressed(head + tail)) << "as compress2 makes them";
+        }
+    }
+}
+
 TEST(Zipper, CompressMatchesZlibAtLevelNineAndRoundTrips)
 {
     const QList<QByteArray> samples = {

@@ -36,10 +36,10 @@ QByteArray LargeForm()
                         + "</Reply>");
 }
 
-// A compressed save writes the layout first and compresses it while the
-// values are written; the bytes must be exactly those of writing the whole
-// document at once, which is what a frame does when a handler may still add
-// to the document.
+// A compressed save writes the reply first and compresses it while the pages
+// are written; the bytes must be exactly those of writing the whole document
+// at once, which is what a frame does when a handler may still add to the
+// document.
 TEST(FormSaveTest, CompressedSaveInTwoPassesWritesTheSameBytes)
 {
     struct Case
