@@ -1,15 +1,13 @@
 #include "htmwizcommand.h"
 
 #include <QDir>
-#include <QEventLoop>
 #include <QFileInfo>
 #include <QSaveFile>
 #include <QTextStream>
-#include <QTimer>
 
-#include "base/dialogs.h"
 #include "base/vxerror.h"
 #include "core/forminfo.h"
+#include "core/unattended.h"
 #include "core/vxframe.h"
 #include "htmlpage.h"
 #include "xml/xmldocument.h"
@@ -17,39 +15,6 @@
 namespace HtmlWizard {
 
 namespace {
-
-// The frame's message boxes are answered without blocking; the wizard only
-// needs to know whether the form was read whole.
-class QuietDialogs
-{
-public:
-    QuietDialogs()
-    {
-        auto provider = std::make_unique<ScriptedDialogProvider>();
-        m_provider = provider.get();
-        m_previous = SetDialogProvider(std::move(provider));
-    }
-    ~QuietDialogs() { SetDialogProvider(std::move(m_previous)); }
-
-    bool CannotReadShown() const { return m_provider->WasShown(QString::fromLatin1(TFormInfo::CannotReadMessage)); }
-
-private:
-    ScriptedDialogProvider *m_provider;
-    std::unique_ptr<DialogProvider> m_previous;
-};
-
-void RunDeferredCalls()
-{
-    QEventLoop loop;
-    QTimer::singleShot(0, &loop, &QEventLoop::quit);
-    loop.exec();
-}
-
-bool IsForm(const QString &fileName)
-{
-    const QString ext = QFileInfo(fileName).suffix().toLower();
-    return ext == QLatin1String("vxf") || ext == QLatin1String("~vxf") || ext == QLatin1String("vxt");
-}
 
 QString DefaultOutput(const QString &form)
 {
@@ -81,7 +46,7 @@ int Run(const QStringList &arguments, QTextStream &out, QTextStream &err)
         return Failed;
     }
     const QString form = arguments[0];
-    if (!IsForm(form)) {
+    if (!IsFormFileName(form)) {
         err << "Not a form or template (.vxf, .~vxf or .vxt): " << form << Qt::endl;
         return Failed;
     }
@@ -91,7 +56,7 @@ int Run(const QStringList &arguments, QTextStream &out, QTextStream &err)
         return Failed;
     }
 
-    QuietDialogs dialogs;
+    TUnattendedDialogs dialogs;
     TVxFrame frame;
     bool newId = false;
     frame.OnReadXml = [&newId](TVxFrame *, TXmlDocument &document) {

@@ -1,40 +1,17 @@
 #include "replyform.h"
 
-#include <QEventLoop>
-#include <QTimer>
-
 #include <algorithm>
 
-#include "base/dialogs.h"
 #include "base/taborder.h"
 #include "controls/winpages.h"
 #include "core/forminfo.h"
+#include "core/unattended.h"
 #include "core/vxframe.h"
 #include "core/xmllink.h"
 #include "replyexport.h"
 #include "xml/xmldocument.h"
 
 namespace {
-
-// The frame's message boxes go to Err while it lives; nothing blocks.
-class TStderrDialogs
-{
-public:
-    explicit TStderrDialogs(QTextStream &err)
-    {
-        auto provider = std::make_unique<ScriptedDialogProvider>();
-        m_provider = provider.get();
-        m_provider->OnShown = [&err](const ScriptedDialogProvider::Shown &shown) { err << shown.text << Qt::endl; };
-        m_previous = SetDialogProvider(std::move(provider));
-    }
-    ~TStderrDialogs() { SetDialogProvider(std::move(m_previous)); }
-
-    bool CannotReadShown() const { return m_provider->WasShown(QString::fromLatin1(TFormInfo::CannotReadMessage)); }
-
-private:
-    ScriptedDialogProvider *m_provider;
-    std::unique_ptr<DialogProvider> m_previous;
-};
 
 int PageIndexOf(const TVxFrame &frame, const QWidget *element)
 {
@@ -50,17 +27,14 @@ int PageIndexOf(const TVxFrame &frame, const QWidget *element)
 
 QString LoadDistributedForm(TVxFrame &frame, const QString &fileName, QTextStream &err)
 {
-    TStderrDialogs dialogs(err);
+    TUnattendedDialogs dialogs(&err);
     QString fileId;
     frame.OnReadXml = [&fileId](TVxFrame *, TXmlDocument &document) {
         fileId = document.Root().Find("Information").Find("ID").Text();
     };
     frame.LoadFromFile(fileName);
     frame.OnReadXml = nullptr;
-    // Lets the frame's end-of-load message run, as after the event that loaded it.
-    QEventLoop loop;
-    QTimer::singleShot(0, &loop, &QEventLoop::quit);
-    loop.exec();
+    RunDeferredCalls();
     if (dialogs.CannotReadShown())
         throw EPartlyRead(QString::fromLatin1(TFormInfo::CannotReadMessage));
     return fileId;

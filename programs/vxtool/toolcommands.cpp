@@ -4,18 +4,16 @@
 #include <new>
 
 #include <QBuffer>
-#include <QEventLoop>
 #include <QFile>
 #include <QFileInfo>
 #include <QPdfWriter>
-#include <QTimer>
 #include <QWidget>
 
-#include "base/dialogs.h"
 #include "base/vxerror.h"
 #include "core/formchecker.h"
 #include "core/forminfo.h"
 #include "core/formprinter.h"
+#include "core/unattended.h"
 #include "core/vxframe.h"
 #include "core/xmllink.h"
 #include "elements/elementclasses.h"
@@ -34,45 +32,9 @@ public:
     using EVxError::EVxError;
 };
 
-// Message boxes of the frame go to standard error; the tool never blocks.
-class ToolDialogs
-{
-public:
-    explicit ToolDialogs(QTextStream &err)
-    {
-        auto provider = std::make_unique<ScriptedDialogProvider>();
-        m_provider = provider.get();
-        m_provider->OnShown = [&err](const ScriptedDialogProvider::Shown &shown) { err << shown.text << Qt::endl; };
-        m_previous = SetDialogProvider(std::move(provider));
-    }
-    ~ToolDialogs() { SetDialogProvider(std::move(m_previous)); }
-
-    bool CannotReadShown() const { return m_provider->WasShown(QString::fromLatin1(TFormInfo::CannotReadMessage)); }
-
-private:
-    ScriptedDialogProvider *m_provider;
-    std::unique_ptr<DialogProvider> m_previous;
-};
-
-// Lets the frame's end-of-load message run, as it would after the event that loaded the form.
-void RunDeferredCalls()
-{
-    QEventLoop loop;
-    QTimer::singleShot(0, &loop, &QEventLoop::quit);
-    loop.exec();
-}
-
-bool IsForm(const QString &fileName)
-{
-    const TFileKind kind = KindOf(fileName);
-    return kind == TFileKind::Form || kind == TFileKind::Template;
-}
-
-// The frame reads nothing from a file it does not know and would leave an
-// empty form behind, which must not pass for the file's content.
 void ExpectForm(const QString &fileName)
 {
-    if (!IsForm(fileName))
+    if (!IsFormFileName(fileName))
         throw EUsage(QStringLiteral("Not a form or template (.vxf, .~vxf or .vxt): %1").arg(fileName));
 }
 
@@ -156,7 +118,7 @@ int ReportOnForm(const QStringList &args, QTextStream &err, const std::function<
         return UsageError;
     }
     ExpectForm(args[0]);
-    ToolDialogs dialogs(err);
+    TUnattendedDialogs dialogs(&err);
     TVxFrame frame;
     try {
         frame.LoadFromFile(args[0]);
@@ -183,7 +145,7 @@ int ReportOnReply(const QStringList &args, QTextStream &err, const std::function
 
 int Info(const QStringList &args, QTextStream &out, QTextStream &err)
 {
-    if (args.size() == 1 && !IsForm(args[0]))
+    if (args.size() == 1 && !IsFormFileName(args[0]))
         return ReportOnReply(args, err, [&out](const TXmlNode &root) {
             for (const TXmlNode &line : root.Find("Information").Children())
                 out << line.Name() << '=' << line.Text() << '\n';
@@ -196,7 +158,7 @@ int Info(const QStringList &args, QTextStream &out, QTextStream &err)
 
 int Values(const QStringList &args, QTextStream &out, QTextStream &err)
 {
-    if (args.size() == 1 && !IsForm(args[0]))
+    if (args.size() == 1 && !IsFormFileName(args[0]))
         return ReportOnReply(args, err, [&out](const TXmlNode &root) {
             for (const TXmlNode &element : root.Find("Reply").Children())
                 out << element.Name() << '=' << ReplyValue(element) << '\n';
@@ -234,7 +196,7 @@ int Convert(QStringList args, QTextStream &err)
     }
     ExpectForm(args[0]);
 
-    ToolDialogs dialogs(err);
+    TUnattendedDialogs dialogs(&err);
     TVxFrame frame;
     frame.SetDesigning(design);
     try {
@@ -259,7 +221,7 @@ int Print(QStringList args, QTextStream &err)
         return UsageError;
     }
     ExpectForm(args[0]);
-    ToolDialogs dialogs(err);
+    TUnattendedDialogs dialogs(&err);
     TVxFrame frame;
     try {
         frame.LoadFromFile(args[0]);
@@ -284,7 +246,7 @@ int Check(const QStringList &args, QTextStream &out, QTextStream &err)
         return UsageError;
     }
     ExpectForm(args[0]);
-    ToolDialogs dialogs(err);
+    TUnattendedDialogs dialogs(&err);
     TVxFrame frame;
     // As the designer holds the form: no start-up message, no ID drawn.
     frame.SetDesigning(true);
