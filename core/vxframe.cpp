@@ -20,7 +20,11 @@ TVxFrame::TVxFrame(QWidget *parent) : QWidget(parent)
 {
     setObjectName(QStringLiteral("VxFrame"));
     resize(500, 300);
-    QFont frameFont(QStringLiteral("MS Sans Serif"));
+    // The family that stands in for the strip's "MS Sans Serif", named
+    // outright: an unknown family makes the font database rank every font
+    // on the system before it tries the stand-ins, which the viewer's start
+    // would wait for.
+    QFont frameFont(QFont::substitute(QStringLiteral("MS Sans Serif")));
     frameFont.setPixelSize(11);
     setFont(frameFont);
 
