@@ -439,7 +439,7 @@ int RunFirstFrameGroup(const TPrograms &programs)
 {
     return RunLaunchGroup({ { "firstframe/vxform", programs.vxform, { programs.vxfName } },
                             { "firstframe/quiloader", programs.uiWindow, { programs.uiName } } },
-                          15);
+                          25);
 }
 
 // export: "vxtool export --csv" of the sample's replies against reading the
