@@ -31,7 +31,6 @@ class TNameSet
 public:
     bool Contains(const QString &name) const { return m_names.contains(TKey{ name }); }
     void Insert(const QString &name) { m_names.insert(TKey{ name }); }
-    qsizetype Size() const { return m_names.size(); }
 
     struct TKey
     {

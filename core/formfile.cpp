@@ -261,22 +261,15 @@ void TFormFile::SaveToFile(const QString &fileName, TFormFileFlags flags)
 void TFormFile::SaveToStream(QIODevice &stream, TFormFileFlags flags)
 {
     TXmlDocument document(QStringLiteral("VxForm"));
-    document.Root().SetAttribute("Version", QStringLiteral("1.0"));
-
     TXmlNameIndex index;
-    if (flags & ffInformation)
-        WriteInformation(document, index);
-    if (flags & ffLayout)
-        WritePages(document);
+    WriteHead(document, index, flags);
 
     QByteArray bytes;
     qsizetype textSize = 0; // of a compressed form, before compression
     if (!(flags & ffPlain) && (flags & ffLayout) && (flags & ffValues) && !m_frame.OnWriteXml
         && WriteCompressedInStages(document, index, flags, bytes, textSize)) {
     } else {
-        WriteLinks(document, index, flags);
-        if (m_frame.OnWriteXml)
-            m_frame.OnWriteXml(&m_frame, document);
+        WriteBody(document, index, flags);
         bytes = Serialise(document, flags, textSize);
     }
     WriteBytes(stream, bytes, flags, textSize);
@@ -284,12 +277,22 @@ void TFormFile::SaveToStream(QIODevice &stream, TFormFileFlags flags)
 
 void TFormFile::WriteDocument(TXmlDocument &document, TFormFileFlags flags)
 {
-    document.Root().SetAttribute("Version", QStringLiteral("1.0"));
     TXmlNameIndex index;
+    WriteHead(document, index, flags);
+    WriteBody(document, index, flags);
+}
+
+void TFormFile::WriteHead(TXmlDocument &document, TXmlNameIndex &index, TFormFileFlags flags)
+{
+    document.Root().SetAttribute("Version", QStringLiteral("1.0"));
     if (flags & ffInformation)
         WriteInformation(document, index);
     if (flags & ffLayout)
         WritePages(document);
+}
+
+void TFormFile::WriteBody(TXmlDocument &document, TXmlNameIndex &index, TFormFileFlags flags)
+{
     WriteLinks(document, index, flags);
     if (m_frame.OnWriteXml)
         m_frame.OnWriteXml(&m_frame, document);

@@ -48,6 +48,10 @@ private:
     void FinishForm();
 
     // Saving, step by step.
+    // The root's version, the information and the pages, as the flags ask.
+    void WriteHead(TXmlDocument &document, TXmlNameIndex &index, TFormFileFlags flags);
+    // The elements' nodes, then the frame's OnWriteXml handler.
+    void WriteBody(TXmlDocument &document, TXmlNameIndex &index, TFormFileFlags flags);
     void WriteInformation(TXmlDocument &document, TXmlNameIndex &index);
     void WritePages(TXmlDocument &document);
     void WriteLinks(TXmlDocument &document, TXmlNameIndex &index, TFormFileFlags flags);

@@ -1,7 +1,9 @@
 #pragma once
 
 class QDialogButtonBox;
+class QHBoxLayout;
 class QLineEdit;
+class TUpDown;
 class TVxPropEdit;
 
 // Small pieces every editor window builds the same way.
@@ -15,3 +17,7 @@ QDialogButtonBox *NewEditorButtons(TVxPropEdit *editor);
 // Edit takes only the letters A to Z and a to z and the digits: names that
 // the form uses as identifiers or method names.
 void AcceptLettersAndDigitsOnly(QLineEdit *edit);
+
+// Edit at a fixed width with UpDown beside it, tied to it, in a row of their
+// own.
+QHBoxLayout *UpDownRow(QLineEdit *edit, TUpDown *updown);

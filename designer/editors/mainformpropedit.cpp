@@ -22,15 +22,7 @@ namespace {
 TUpDown *AddSizeRow(QFormLayout *layout, const QString &label, QLineEdit *edit, QWidget *parent)
 {
     auto *updown = new TUpDown(TMainFormPropEdit::MinFormSize, TMainFormPropEdit::MaxFormSize, parent);
-    updown->setFixedSize(17, 22);
-    updown->SetAssociate(edit);
-    edit->setFixedWidth(60);
-    auto *row = new QHBoxLayout;
-    row->setSpacing(0);
-    row->addWidget(edit);
-    row->addWidget(updown);
-    row->addStretch();
-    layout->addRow(label, row);
+    layout->addRow(label, UpDownRow(edit, updown));
     return updown;
 }
 

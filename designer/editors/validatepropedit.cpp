@@ -42,20 +42,6 @@ QCheckBox *NewCheck(const QString &text, const char *name, QWidget *parent)
     return check;
 }
 
-// An edit box with its up-down beside it.
-QHBoxLayout *UpDownRow(QLineEdit *edit, TUpDown *updown)
-{
-    updown->setFixedSize(17, 22);
-    updown->SetAssociate(edit);
-    edit->setFixedWidth(60);
-    auto *row = new QHBoxLayout;
-    row->setSpacing(0);
-    row->addWidget(edit);
-    row->addWidget(updown);
-    row->addStretch();
-    return row;
-}
-
 } // namespace
 
 TVxValidatePropEdit::TVxValidatePropEdit(QWidget *parent)

@@ -20,31 +20,6 @@
 
 namespace {
 
-// A grid's rows, each cell by its column's number: a text list leaves out the
-// empty ones.
-QList<QStringList> GridRows(const TXmlNode &node)
-{
-    // A hostile number must not make a row of millions of cells.
-    constexpr int MaxColumn = 1000;
-    QList<QStringList> rows;
-    for (const TXmlNode &row : node.Children()) {
-        QStringList cells;
-        for (const TXmlNode &cell : row.Children()) {
-            const QString name = cell.Name();
-            bool numbered = false;
-            const int column = name.mid(6).toInt(&numbered);
-            if (!name.startsWith(QLatin1String("Column"), Qt::CaseInsensitive) || !numbered || column < 0
-                || column > MaxColumn)
-                continue;
-            while (cells.size() <= column)
-                cells.append(QString());
-            cells[column] = cell.Text();
-        }
-        rows.append(cells);
-    }
-    return rows;
-}
-
 // Booleans as element text: "T" or "Y" true, anything else false.
 QString BooleanText(const QString &text)
 {
@@ -78,7 +53,7 @@ TReplyValue TReplyValue::FromNode(const TXmlNode &node)
         return value;
     }
     value.kind = TKind::Grid;
-    value.rows = GridRows(node);
+    value.rows = ReplyExport::GridRows(node);
     QStringList lines;
     for (const QStringList &cells : std::as_const(value.rows))
         lines.append(cells.join(QLatin1Char('\t')));
@@ -490,6 +465,29 @@ QString CsvField(const QString &text)
     QString quoted = text;
     quoted.replace(QLatin1Char('"'), QLatin1String("\"\""));
     return QLatin1Char('"') + quoted + QLatin1Char('"');
+}
+
+QList<QStringList> GridRows(const TXmlNode &node)
+{
+    // A hostile number must not make a row of millions of cells.
+    constexpr int MaxColumn = 1000;
+    QList<QStringList> rows;
+    for (const TXmlNode &row : node.Children()) {
+        QStringList cells;
+        for (const TXmlNode &cell : row.Children()) {
+            const QString name = cell.Name();
+            bool numbered = false;
+            const int column = name.mid(6).toInt(&numbered);
+            if (!name.startsWith(QLatin1String("Column"), Qt::CaseInsensitive) || !numbered || column < 0
+                || column > MaxColumn)
+                continue;
+            while (cells.size() <= column)
+                cells.append(QString());
+            cells[column] = cell.Text();
+        }
+        rows.append(cells);
+    }
+    return rows;
 }
 
 int Run(const QStringList &arguments, QTextStream &out, QTextStream &err)

@@ -76,6 +76,9 @@ const QStringList &HeaderNames();
 // The field as an RFC 4180 CSV field: quoted, with its quotes doubled, when it
 // holds a comma, a quote or a line break.
 QString CsvField(const QString &text);
+// A grid's rows from its Reply node, each cell at its column's number: a text
+// list leaves out the empty ones.
+QList<QStringList> GridRows(const TXmlNode &node);
 
 int Run(const QStringList &arguments, QTextStream &out, QTextStream &err);
 

@@ -63,24 +63,8 @@ QString ReplyValue(const TXmlNode &node)
         if (const TXmlNode value = node.Find(name))
             return value.Text().replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
     QStringList rows;
-    for (const TXmlNode &row : node.Children()) {
-        QStringList cells;
-        for (const TXmlNode &cell : row.Children()) {
-            // Cells by their column's number: a text list leaves out the empty
-            // ones. A hostile number must not make a row of millions of cells.
-            constexpr int MaxColumn = 1000;
-            const QString name = cell.Name();
-            bool numbered = false;
-            const int column = name.mid(6).toInt(&numbered);
-            if (!name.startsWith(QLatin1String("Column"), Qt::CaseInsensitive) || !numbered || column < 0
-                || column > MaxColumn)
-                continue;
-            while (cells.size() <= column)
-                cells.append(QString());
-            cells[column] = cell.Text();
-        }
+    for (const QStringList &cells : ReplyExport::GridRows(node))
         rows.append(cells.join(QLatin1Char('\t')));
-    }
     return rows.join(QLatin1Char('\n'));
 }
 
