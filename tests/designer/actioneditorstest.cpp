@@ -39,14 +39,6 @@ protected:
             work(*typed);
         });
     }
-
-    QStringList Shown() const
-    {
-        QStringList texts;
-        for (const auto &shown : TestDialogs().History())
-            texts << shown.text;
-        return texts;
-    }
 };
 
 // Types Text into Edit as the user does: the field has the focus, and keeps
@@ -256,7 +248,7 @@ TEST_F(ActionEditorTest, OkWritesExactlyTheEditedPropertiesAndCancelNothing)
                                     [this, &c](TVxPropEdit &editor) {
                                         c.change(editor);
                                         editor.done(QDialog::Accepted);
-                                        EXPECT_FALSE(editor.isVisible()) << Shown().join(u'|').toStdString();
+                                        EXPECT_FALSE(editor.isVisible()) << ShownTexts().join(u'|').toStdString();
                                     }),
                   QDialog::Accepted);
         QStringList written = NewLines(before, Written());
@@ -326,14 +318,14 @@ TEST_F(ActionEditorTest, EachActionEditorRefusesOkWithoutAPostMethodOrWithABadDa
                                     editor.ActionGroup->PostEdit->clear();
                                     editor.done(QDialog::Accepted);
                                     EXPECT_TRUE(editor.isVisible());
-                                    EXPECT_EQ(Shown(), QStringList{ "Post to method must be defined" });
+                                    EXPECT_EQ(ShownTexts(), QStringList{ "Post to method must be defined" });
 
                                     TestDialogs().ClearHistory();
                                     Type(editor.ActionGroup->PostEdit, QStringLiteral("Post"));
                                     editor.ActionGroup->ExEdit->setText(QStringLiteral("13/13/13"));
                                     editor.done(QDialog::Accepted);
                                     EXPECT_TRUE(editor.isVisible());
-                                    EXPECT_EQ(Shown(), QStringList{ "13/13/13 Is not a correct date time" });
+                                    EXPECT_EQ(ShownTexts(), QStringList{ "13/13/13 Is not a correct date time" });
                                     EXPECT_EQ(Written(), before);
                                     editor.done(QDialog::Rejected);
                                 });
@@ -447,7 +439,7 @@ TEST_F(ActionEditorTest, TheTextLengthsStayWithinZeroTo2000)
                                       Type(editor.MaxEdit, QStringLiteral("10"));
                                       editor.done(QDialog::Accepted);
                                       EXPECT_TRUE(editor.isVisible());
-                                      EXPECT_EQ(Shown(),
+                                      EXPECT_EQ(ShownTexts(),
                                                 QStringList{ "The minimum length must not be greater than "
                                                              "the maximum length" });
                                       EXPECT_EQ(Written(), before);

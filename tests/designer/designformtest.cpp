@@ -71,14 +71,6 @@ protected:
         return list->Current ? list->Current->Control() : nullptr;
     }
 
-    QStringList Shown() const
-    {
-        QStringList texts;
-        for (const auto &shown : TestDialogs().History())
-            texts << shown.text;
-        return texts;
-    }
-
     QByteArray Written() const { return StreamedBytes(*frame, ffTemplate); }
 
     QTemporaryDir folder;
@@ -101,7 +93,7 @@ TEST_F(DesignFormTest, NewFormHasOnePageAndItsCaption)
 TEST_F(DesignFormTest, MakeNeedsASavedTemplateAndWritesBesideIt)
 {
     palette->MakeForm();
-    EXPECT_EQ(Shown(), QStringList{ "Please save template first" });
+    EXPECT_EQ(ShownTexts(), QStringList{ "Please save template first" });
     EXPECT_FALSE(QFile::exists(Path("order.vxf")));
 
     Place(QStringLiteral("Label"));
@@ -110,7 +102,7 @@ TEST_F(DesignFormTest, MakeNeedsASavedTemplateAndWritesBesideIt)
     EXPECT_FALSE(palette->FileWork->IsModified());
     TestDialogs().ClearHistory();
     palette->MakeForm();
-    EXPECT_EQ(Shown(), QStringList{ Path("order.vxf") + " saved!" });
+    EXPECT_EQ(ShownTexts(), QStringList{ Path("order.vxf") + " saved!" });
     TVxFrame made;
     made.LoadFromFile(Path("order.vxf"));
     EXPECT_EQ(made.Links().size(), 1);
@@ -119,7 +111,7 @@ TEST_F(DesignFormTest, MakeNeedsASavedTemplateAndWritesBesideIt)
     TestDialogs().ClearHistory();
     palette->TestForm();
     EXPECT_TRUE(QFile::exists(Path("order.vxf")));
-    EXPECT_TRUE(Shown().isEmpty());
+    EXPECT_TRUE(ShownTexts().isEmpty());
     ASSERT_EQ(opened.opened.size(), 1);
     EXPECT_EQ(opened.opened.first().toLocalFile(), Path("order.vxf"));
 }
@@ -137,7 +129,7 @@ TEST_F(DesignFormTest, OpeningAMadeFormForgetsItsName)
     EXPECT_TRUE(palette->FileWork->FileName.isEmpty());
     TestDialogs().ClearHistory();
     palette->MakeForm();
-    EXPECT_EQ(Shown(), QStringList{ "Please save template first" });
+    EXPECT_EQ(ShownTexts(), QStringList{ "Please save template first" });
     Place(QStringLiteral("Label"));
     TestDialogs().ClearHistory();
     palette->SaveForm();
@@ -190,13 +182,13 @@ TEST_F(DesignFormTest, DeletingTheLastPageThenPlacingAddsAPage)
 {
     TestDialogs().QueueAnswer(mrYes);
     palette->DeletePage();
-    EXPECT_EQ(Shown(), QStringList{ "Delete Page1" });
+    EXPECT_EQ(ShownTexts(), QStringList{ "Delete Page1" });
     EXPECT_EQ(frame->PageCount(), 0);
     EXPECT_EQ(main->windowTitle(), QStringLiteral("Vx Designer - No name"));
     // Nothing to delete any more: nothing is asked.
     TestDialogs().ClearHistory();
     palette->DeletePage();
-    EXPECT_TRUE(Shown().isEmpty());
+    EXPECT_TRUE(ShownTexts().isEmpty());
 
     QWidget *label = Place(QStringLiteral("Label"));
     ASSERT_TRUE(label);
@@ -211,7 +203,7 @@ TEST_F(DesignFormTest, NoToDeletePageStillMarksTheForm)
     ASSERT_FALSE(palette->FileWork->IsModified());
     TestDialogs().QueueAnswer(mrNo);
     palette->DeletePage();
-    EXPECT_EQ(Shown().last(), QStringLiteral("Delete Page2"));
+    EXPECT_EQ(ShownTexts().last(), QStringLiteral("Delete Page2"));
     EXPECT_EQ(frame->PageCount(), 2);
     EXPECT_TRUE(palette->FileWork->IsModified());
 }
@@ -238,7 +230,7 @@ TEST_F(DesignFormTest, EditorsByNameAndTheirUndo)
     QWidget *image = Place(QStringLiteral("FileOpenImage"));
     ASSERT_TRUE(image);
     palette->EditControl(image);
-    EXPECT_EQ(Shown(), QStringList{ "TVxFileOpenImagePropEdit dont have a property editor" });
+    EXPECT_EQ(ShownTexts(), QStringList{ "TVxFileOpenImagePropEdit dont have a property editor" });
 
     // An editor that changes the hint on OK.
     struct HintEditor : TVxPropEdit
@@ -366,7 +358,7 @@ TEST_F(DesignFormTest, QuitAsksToSave)
     TestDialogs().QueueAnswer(mrCancel);
     palette->Quit();
     EXPECT_TRUE(main->isVisible());
-    EXPECT_EQ(Shown().size(), 1);
+    EXPECT_EQ(ShownTexts().size(), 1);
     TestDialogs().QueueAnswer(mrNo);
     palette->Quit();
     EXPECT_FALSE(main->isVisible());
@@ -381,8 +373,8 @@ TEST_F(DesignFormTest, RefusedValueShowsWhereItWasRefused)
     list->Values->setFocus();
     TestDialogs().ClearHistory();
     list->Values->item(TPropertyEdit::rowWidth, 1)->setText(QStringLiteral("5"));
-    ASSERT_EQ(Shown().size(), 1);
-    EXPECT_EQ(Shown().first(), QStringLiteral("[DesignForm.TValueList.EVxError].Value must be at least +8"));
+    ASSERT_EQ(ShownTexts().size(), 1);
+    EXPECT_EQ(ShownTexts().first(), QStringLiteral("[DesignForm.TValueList.EVxError].Value must be at least +8"));
 }
 
 // A two-page form built with the palette's buttons alone, saved and made,

@@ -360,13 +360,6 @@ protected:
         Activate(*editor);
         TestDialogs().ClearHistory();
     }
-    QStringList Shown() const
-    {
-        QStringList texts;
-        for (const auto &shown : TestDialogs().History())
-            texts << shown.text;
-        return texts;
-    }
 
     std::unique_ptr<ActionSampleEditor> editor;
 };
@@ -416,7 +409,7 @@ TEST_F(ActionGroupTest, TheExpiryFieldOnOk)
         EXPECT_EQ(editor->Group->ExEdit->text(), QString::fromLatin1(c.shown));
         EXPECT_GE(frame->Info.IndexOfName(QStringLiteral("ExpiresAt")), 0) << "the line stays";
         EXPECT_EQ(frame->Info.ValueOf(QStringLiteral("ExpiresAt")), QString::fromLatin1(c.stored));
-        EXPECT_TRUE(Shown().isEmpty()) << Shown().join(QLatin1Char('|')).toStdString();
+        EXPECT_TRUE(ShownTexts().isEmpty()) << ShownTexts().join(QLatin1Char('|')).toStdString();
     }
 }
 
@@ -441,7 +434,7 @@ TEST_F(ActionGroupTest, ABadFieldRefusesTheCloseWithItsMessageExceptWithCancel)
         editor->Group->PostEdit->setText(QString::fromLatin1(c.post));
         editor->done(QDialog::Accepted);
         EXPECT_TRUE(editor->isVisible());
-        EXPECT_EQ(Shown(), QStringList{ QString::fromLatin1(c.message) });
+        EXPECT_EQ(ShownTexts(), QStringList{ QString::fromLatin1(c.message) });
         ASSERT_TRUE(editor->focusWidget());
         EXPECT_EQ(editor->focusWidget()->objectName(), QString::fromLatin1(c.focused));
         EXPECT_EQ(editor->Group->ExEdit->text(), QString::fromLatin1(c.expiry)) << "the entry stays to be corrected";
@@ -450,7 +443,7 @@ TEST_F(ActionGroupTest, ABadFieldRefusesTheCloseWithItsMessageExceptWithCancel)
         TestDialogs().ClearHistory();
         editor->done(QDialog::Rejected);
         EXPECT_FALSE(editor->isVisible());
-        EXPECT_TRUE(Shown().isEmpty());
+        EXPECT_TRUE(ShownTexts().isEmpty());
         EXPECT_EQ(Written(), before);
     }
 }
@@ -471,13 +464,13 @@ TEST_F(ActionGroupTest, LeavingABadExpiryShowsOneErrorAndKeepsTheFocus)
         group->ExEdit->setFocus();
         group->ExEdit->setText(QStringLiteral("13/13/13"));
         leaveField(group);
-        EXPECT_EQ(Shown(), QStringList{ QStringLiteral("13/13/13 Is not a correct date time") });
+        EXPECT_EQ(ShownTexts(), QStringList{ QStringLiteral("13/13/13 Is not a correct date time") });
         EXPECT_TRUE(group->ExEdit->hasFocus());
 
         // With the focus on the field, OK shows the error once.
         TestDialogs().ClearHistory();
         editor->done(QDialog::Accepted);
-        EXPECT_EQ(Shown(), QStringList{ QStringLiteral("13/13/13 Is not a correct date time") });
+        EXPECT_EQ(ShownTexts(), QStringList{ QStringLiteral("13/13/13 Is not a correct date time") });
         EXPECT_TRUE(editor->isVisible());
         editor->done(QDialog::Rejected);
     }

@@ -49,14 +49,6 @@ protected:
             work(*typed);
         });
     }
-
-    QStringList Shown() const
-    {
-        QStringList texts;
-        for (const auto &shown : TestDialogs().History())
-            texts << shown.text;
-        return texts;
-    }
 };
 
 // Types Text into Edit and leaves it, as the user does before pressing OK.
@@ -154,7 +146,7 @@ TEST_F(FormEditorTest, APageNameTheFormRefusesStopsTheOkAfterTheSizeAndCaption)
             editor.PageColorEdit->ChooseColor(0x000000FF);
             editor.done(QDialog::Accepted);
             EXPECT_TRUE(editor.isVisible()) << "the window stays open to correct the name";
-            EXPECT_EQ(Shown(), QStringList{ QString::fromLatin1(c.message) });
+            EXPECT_EQ(ShownTexts(), QStringList{ QString::fromLatin1(c.message) });
             EXPECT_EQ(frame->width(), 400);
             EXPECT_EQ(page1->Caption(), QStringLiteral("First"));
             EXPECT_EQ(page1->objectName(), QStringLiteral("Page1"));

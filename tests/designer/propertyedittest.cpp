@@ -44,14 +44,6 @@ protected:
         list->Values->item(row, 1)->setText(text);
     }
 
-    QStringList Shown() const
-    {
-        QStringList texts;
-        for (const auto &shown : TestDialogs().History())
-            texts << shown.text;
-        return texts;
-    }
-
     QWidget *edit = nullptr;
 };
 
@@ -100,7 +92,7 @@ TEST_F(PropertyEditTest, RefusedValuesKeepTheElementAndTheText)
         SCOPED_TRACE(c.typed.toStdString());
         TestDialogs().ClearHistory();
         TypeAndLeave(c.row, c.typed);
-        EXPECT_EQ(Shown(), QStringList{ c.message });
+        EXPECT_EQ(ShownTexts(), QStringList{ c.message });
         EXPECT_EQ(edit->geometry(), QRect(40, 48, 121, 21));
         EXPECT_EQ(edit->objectName(), QStringLiteral("VxEdit1"));
         FlushDeferredCalls();
@@ -115,7 +107,7 @@ TEST_F(PropertyEditTest, RefusedValuesKeepTheElementAndTheText)
     TestDialogs().ClearHistory();
     list->Values->item(R::rowLeft, 1)->setText(QStringLiteral("16"));
     TypeAndLeave(R::rowName, QStringLiteral("VxLabel1"));
-    ASSERT_EQ(Shown().size(), 1);
+    ASSERT_EQ(ShownTexts().size(), 1);
     EXPECT_EQ(edit->objectName(), QStringLiteral("VxEdit1"));
     EXPECT_EQ(edit->x(), 16);
 }
@@ -124,7 +116,7 @@ TEST_F(PropertyEditTest, AcceptedValuesApplyInOrderAndMarkTheForm)
 {
     list->Modified = false;
     TypeAndLeave(R::rowLeft, QStringLiteral("8"));
-    EXPECT_TRUE(Shown().isEmpty()) << Shown().join("|").toStdString();
+    EXPECT_TRUE(ShownTexts().isEmpty()) << ShownTexts().join("|").toStdString();
     EXPECT_EQ(edit->pos(), QPoint(8, 48));
     EXPECT_TRUE(list->Modified);
     TypeAndLeave(R::rowHint, QStringLiteral("Your name"));
@@ -143,10 +135,10 @@ TEST_F(PropertyEditTest, RenameWithEnterUpdatesTheChosenLine)
     EXPECT_EQ(edit->objectName(), QStringLiteral("Surname"));
     EXPECT_EQ(list->ElementList->currentIndex(), 0);
     EXPECT_EQ(list->ElementList->currentText(), QStringLiteral("Page1.Surname: TVxEdit"));
-    EXPECT_TRUE(Shown().isEmpty()) << Shown().join("|").toStdString();
+    EXPECT_TRUE(ShownTexts().isEmpty()) << ShownTexts().join("|").toStdString();
 
     TypeAndEnter(R::rowName, QString());
-    EXPECT_EQ(Shown(), QStringList{ "Control must have a name" });
+    EXPECT_EQ(ShownTexts(), QStringList{ "Control must have a name" });
     EXPECT_EQ(edit->objectName(), QStringLiteral("Surname"));
 }
 

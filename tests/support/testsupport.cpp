@@ -84,3 +84,11 @@ QByteArray FilledImageBytes(const QSize &size, const QColor &color, const char *
         ADD_FAILURE() << "cannot encode a picture as " << format;
     return buffer.data();
 }
+
+QStringList ShownTexts()
+{
+    QStringList texts;
+    for (const auto &shown : TestDialogs().History())
+        texts << shown.text;
+    return texts;
+}

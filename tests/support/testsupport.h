@@ -4,6 +4,7 @@
 #include <QColor>
 #include <QSize>
 #include <QString>
+#include <QStringList>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -18,6 +19,9 @@ class TVxFrame;
 
 // The dialog provider every test runs with; answers are queued per test.
 ScriptedDialogProvider &TestDialogs();
+
+// The texts of the messages the test dialogs showed so far, in order.
+QStringList ShownTexts();
 
 // Runs the event loop until no posted event or zero-time timer is left, so
 // deferred calls have happened. Never sleeps.
